@@ -1,0 +1,99 @@
+#pragma once
+
+#include "model/Eventday.h"
+#include "model/Holiday.h"
+#include "model/Moonday.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class BView;
+struct qj_calday;
+
+// The codes of the holiday day table and of the one-month table.
+enum HolidayCode : char {
+    HOLIDAY_NONE = '-',
+    HOLIDAY_OWN = 'F',
+    HOLIDAY_OTHER = 'f',
+};
+
+// The process-wide store of the public holidays of all regions, the moon phases and the calendar
+// events. Callers hold the project lock and fetch the store anew for each message, because reloading
+// the holidays replaces it.
+class STHolidays {
+public:
+    // The day tables cover this many days from the first day of the current month.
+    static constexpr int32_t TABLE_DAYS = 732;
+
+    // Makes the store on first use. The holiday file is read only while the holiday option is set.
+    static STHolidays* getSTHolidays();
+    void DeleteMe();
+
+    // The calendar's own region follows the preferences' holiday map.
+    void AskForLocale();
+    uint32_t Region() const { return region; }
+    bool IsDefaultRegion(uint32_t code) const { return code == region; }
+
+    // Sorted by date, the days of every year first.
+    const std::vector<Holiday>& Holidays() const { return holidays; }
+    const std::vector<Moonday>& Moondays() const { return moondays; }
+    const std::vector<Eventday>& Events() const { return events; }
+
+    // Whether the region has a holiday on `day` (YYYY/MM/DD). Indexed, so cheap enough to ask per day.
+    bool IsHoliday(std::string_view day, uint32_t code) const;
+    // The holidays of a region among the `days` days from `start`, as day numbers counted from `start`.
+    // A day of every year counts in each year; a dated one only on its date.
+    std::vector<int32_t> HolidayOffsets(uint32_t code, const qj_calday& start, int32_t days) const;
+    // The name of the own country's holiday on that day, or "?".
+    std::string ContentOfRegional(std::string_view day) const;
+    // Shows an alert with the holidays of all regions on that day, if there are any.
+    void ListHolidayAt(std::string_view day) const;
+
+    // Both rewrite the holiday file and rebuild the holiday day table. AddOneDay answers 1, and changes
+    // nothing, when the region has that holiday already. DelOneDay removes the region's first holiday
+    // whose date occurs in `text`.
+    int32_t AddOneDay(std::string_view date, std::string_view name, uint32_t code, bool everyYear);
+    void DelOneDay(std::string_view text, uint32_t code);
+    void SaveHolidaysList();
+    // Appends the region's holidays (all for 0 or '_all'). Defined with the other XML writers, in exchange/.
+    void SaveAsXML(const char* path, uint32_t code) const;
+
+    // The tables start with the first day of the month of `day`, by default of the current month.
+    void BuildAllHDaysTable(const char* day = nullptr);
+    void BuildMoonDaysTable(const char* day = nullptr);
+    void InitMonHday(const char* day);
+    // TABLE_DAYS HolidayCodes.
+    const std::string& HolidayTable() const { return hdayTable; }
+    // TABLE_DAYS MoonPhases, '-' for the days between.
+    const std::string& MoonTable() const { return moonTable; }
+    // One HolidayCode per day of the month given to InitMonHday; the whole own country counts as own.
+    const std::string& MonthTable() const { return monTable; }
+
+    // Reads the events folder again and answers the number of events.
+    int32_t LoadvEvents();
+
+    // The strips of the timeline's info row: `days` day columns fill the view from `left` on.
+    void DrawHolidaysInView(BView* view, float left, int32_t days) const;
+    void DrawOtherHolidaysInView(BView* view, float left, int32_t days) const;
+    void DrawMoondaysInView(BView* view, float left, int32_t days, float iconTop) const;
+
+    void ShowInfo() const;
+
+private:
+    STHolidays();
+    ~STHolidays();
+
+    void LoadHolidays();
+    void LoadMoondays();
+    void SortHolidays();
+
+    uint32_t region = 'enUS';
+    std::vector<Holiday> holidays;
+    std::vector<Moonday> moondays;
+    std::vector<Eventday> events;
+    std::string hdayTable;
+    std::string moonTable;
+    std::string monTable;
+};
