@@ -1,0 +1,44 @@
+#pragma once
+
+#include "kit/support/SupportDefs.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+inline constexpr const char* B_MAIL_TO = "To: ";
+inline constexpr const char* B_MAIL_CC = "Cc: ";
+inline constexpr const char* B_MAIL_FROM = "From: ";
+inline constexpr const char* B_MAIL_SUBJECT = "Subject: ";
+
+// A plain-text mail. All texts are UTF-8.
+class BMailMessage {
+public:
+    // `name` is one of the constants above. The address fields take one plain address (name@host)
+    // at each call and refuse anything else with B_BAD_VALUE, so that a stored text can add neither
+    // recipients nor header lines. Line breaks in the subject become blanks.
+    status_t AddHeaderField(const char* name, std::string_view value);
+
+    void AddContent(std::string_view text);
+
+    // Writes the mail to the outbox, ~/mail/out, and hands it to sendmail when that is installed.
+    // A mail that sendmail took moves on to ~/mail/sent; one that it refused stays in the outbox,
+    // and the answer is an error.
+    status_t Send();
+
+    // After Send: whether sendmail took the mail, and where the mail's file lies.
+    bool WasHandedOver() const { return m_handedOver; }
+    const std::string& FilePath() const { return m_filePath; }
+
+private:
+    std::string Render() const;
+
+    std::string m_from;
+    std::vector<std::string> m_to;
+    std::vector<std::string> m_cc;
+    std::string m_subject;
+    std::string m_content;
+    std::string m_filePath;
+    bool m_handedOver = false;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "kit/support/SupportDefs.h"
+
+#include <string>
+
+class BPath;
+
+// The one place where the program's folders are mapped to the Linux desktop's conventions.
+enum directory_which {
+    B_USER_DIRECTORY, // $HOME
+    B_USER_SETTINGS_DIRECTORY, // $XDG_CONFIG_HOME, else ~/.config
+    B_USER_DATA_DIRECTORY, // $XDG_DATA_HOME, else ~/.local/share
+    B_SYSTEM_TEMP_DIRECTORY, // $TMPDIR, else /tmp; make files there with mode 0600
+
+    // The writable folder that holds the program's resources and data: the executable's folder when
+    // it is writable and holds the resources, otherwise a folder in the user's data folder, which
+    // is made and given the resources it lacks when it is first asked for.
+    B_PROGRAM_DIRECTORY,
+
+    B_SHARED_PROJECTS_DIRECTORY, // "shared" in the program's folder under the user's data folder
+};
+
+// The folder's absolute path, without a final slash. The folder need not exist.
+std::string DirectoryPath(directory_which which);
+
+// As DirectoryPath; with `create`, a missing folder is made, together with its parents.
+status_t find_directory(directory_which which, BPath* path, bool create = false);
+
+// The absolute path of the running executable. It need not lie in B_PROGRAM_DIRECTORY.
+std::string ExecutablePath();
