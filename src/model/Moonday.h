@@ -6,10 +6,10 @@
 
 // The letters of the moon-phase file and of the moon day table.
 enum MoonPhase : char {
-    MOON_NEW = 'N',
-    MOON_FIRST_QUARTER = 'G',
-    MOON_FULL = 'V',
-    MOON_LAST_QUARTER = 'S',
+    kNewMoon = 'N',
+    kFirstQuarter = 'G',
+    kFullMoon = 'V',
+    kLastQuarter = 'S',
 };
 
 // The day of one phase of the moon.
@@ -19,6 +19,6 @@ struct Moonday {
 
     void PrintToStream() const;
 
-    MoonPhase phase = MOON_NEW;
+    MoonPhase phase = kNewMoon;
     std::string date; // YYYY/MM/DD
 };

@@ -14,9 +14,9 @@ struct qj_calday;
 
 // The codes of the holiday day table and of the one-month table.
 enum HolidayCode : char {
-    HOLIDAY_NONE = '-',
-    HOLIDAY_OWN = 'F',
-    HOLIDAY_OTHER = 'f',
+    kNoHoliday = '-',
+    kOwnHoliday = 'F',
+    kOtherHoliday = 'f',
 };
 
 // The process-wide store of the public holidays of all regions, the moon phases and the calendar
@@ -25,7 +25,7 @@ enum HolidayCode : char {
 class STHolidays {
 public:
     // The day tables cover this many days from the first day of the current month.
-    static constexpr int32_t TABLE_DAYS = 732;
+    static constexpr int32_t kTableDays = 732;
 
     // Makes the store on first use. The holiday file is read only while the holiday option is set.
     static STHolidays* getSTHolidays();
@@ -64,9 +64,9 @@ public:
     void BuildAllHDaysTable(const char* day = nullptr);
     void BuildMoonDaysTable(const char* day = nullptr);
     void InitMonHday(const char* day);
-    // TABLE_DAYS HolidayCodes.
+    // kTableDays HolidayCodes.
     const std::string& HolidayTable() const { return hdayTable; }
-    // TABLE_DAYS MoonPhases, '-' for the days between.
+    // kTableDays MoonPhases, '-' for the days between.
     const std::string& MoonTable() const { return moonTable; }
     // One HolidayCode per day of the month given to InitMonHday; the whole own country counts as own.
     const std::string& MonthTable() const { return monTable; }
