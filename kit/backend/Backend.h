@@ -1,0 +1,42 @@
+#pragma once
+
+#include "kit/interface/Rect.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class BCursor;
+class NativeWindow;
+class WindowPort;
+
+// What the system clipboard carries to and from other programs.
+struct ClipboardContent {
+    std::optional<std::string> text; // UTF-8
+    std::optional<std::string> png; // the bytes of a PNG file
+
+    bool operator==(const ClipboardContent&) const = default;
+};
+
+// The display, or the lack of one. Every call works from any thread.
+class Backend {
+public:
+    // Opened at first use and kept for the life of the process: X11, unless HARVETONE_DISPLAY says
+    // "headless" or no display can be opened (which is reported on standard error).
+    static Backend& Get();
+
+    virtual ~Backend() = default;
+
+    virtual bool IsHeadless() const = 0;
+    virtual BRect ScreenFrame() = 0;
+    virtual void Bell() = 0;
+
+    virtual void SetClipboard(ClipboardContent content) = 0;
+    // Nothing while the clipboard is still ours; otherwise what the program that owns it hands over
+    // within a second or two.
+    virtual std::optional<ClipboardContent> ForeignClipboard() = 0;
+
+    virtual std::unique_ptr<NativeWindow> CreateWindow(std::shared_ptr<WindowPort> port) = 0;
+    // Brings the Desktop's idea of the pointer, its buttons and the modifier keys up to date.
+    virtual void RefreshInputState() = 0;
+};
