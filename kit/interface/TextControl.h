@@ -1,0 +1,48 @@
+#pragma once
+
+#include "kit/interface/Control.h"
+#include "kit/interface/TextView.h"
+
+#include <memory>
+
+// A label and a one-line text field. It sends its message on Enter, and on
+// losing the focus after the user changed the text; the modification message
+// goes out at each change the user makes.
+class BTextControl : public BControl {
+public:
+  BTextControl(BRect frame, const char *name, const char *label,
+               const char *text, BMessage *message,
+               uint32 resizingMode = B_FOLLOW_LEFT | B_FOLLOW_TOP,
+               uint32 flags = B_WILL_DRAW | B_NAVIGABLE);
+  ~BTextControl() override;
+
+  virtual void SetText(const char *text);
+  const char *Text() const;
+  BTextView *TextView() const;
+
+  // Adopts the message.
+  void SetModificationMessage(BMessage *message);
+  BMessage *ModificationMessage() const { return m_modificationMessage.get(); }
+
+  // The x at which the label ends and the field begins.
+  virtual void SetDivider(float divider);
+  float Divider() const { return m_divider; }
+  void SetAlignment(alignment label, alignment text);
+
+  void SetEnabled(bool enabled) override;
+  // The focus goes to the text view, with all its text selected.
+  void MakeFocus(bool focus = true) override;
+  void Draw(BRect updateRect) override;
+  void MouseDown(BPoint where) override;
+  void GetPreferredSize(float *width, float *height) override;
+
+private:
+  class Input;
+
+  void PlaceInput();
+
+  Input *m_input;
+  std::unique_ptr<BMessage> m_modificationMessage;
+  float m_divider;
+  alignment m_labelAlignment = B_ALIGN_LEFT;
+};
