@@ -16,6 +16,9 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 // text without any of the given characters.
 std::string WithoutChars(std::string_view text, std::string_view chars);
 
+// Removes the first line from text and returns it without its "\n" or "\r\n".
+std::string_view TakeLine(std::string_view& text);
+
 // The number that begins text after any white space, 0 when there is none. Unlike atoi and atof
 // they are defined for every input: integers stop at the limits of int32, and a decimal number
 // that a float cannot hold (or "nan", "inf") is 0.

@@ -1,0 +1,53 @@
+#include "base/WkoWeek.h"
+
+#include "app/Labels.h"
+#include "base/Text.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr size_t kMaxNameLength = 10;
+constexpr int32 kSaturday = 5;
+constexpr TInt kMidnight = 2400;
+
+} // namespace
+
+daymark NewDayMark(std::string_view name, TInt start, TInt hours, TInt breakTime, TInt end)
+{
+    return { start, hours, breakTime, end, name.empty() ? "..na......" : CutText(name, kMaxNameLength) };
+}
+
+wkoweek NewWkoWeek()
+{
+    wkoweek week;
+    for (int32 weekday = 0; weekday < std::ssize(week); ++weekday) {
+        const char* name = Tr(wdaysn, weekday);
+        week[weekday] = weekday < kSaturday ? NewDayMark(name, 700, 800, 45, 1545) : NewDayMark(name, 700, 0, 45, 0);
+    }
+    return week;
+}
+
+TInt SumAktWkoWeek(const wkoweek& week)
+{
+    TInt sum = 0;
+    for (const daymark& day : week)
+        sum = Add2TInt(sum, day.hours);
+    return sum;
+}
+
+TInt SetETime(daymark& day)
+{
+    const TInt end = Add2TInt(Add2TInt(day.start, day.hours), day.breakTime);
+    day.end = end;
+    if (end > kMidnight)
+        day = { 700, 825, 45, 1600, day.name };
+    return end;
+}
+
+void WPrintToStream(const wkoweek& week)
+{
+    for (const daymark& day : week)
+        printf("[%10s|%4d|%4d|%4d|%4d]\n", day.name.c_str(), day.start, day.hours, day.breakTime, day.end);
+    printf(" Summe AktStd.:'%s'\n", TInt2str(SumAktWkoWeek(week)).c_str());
+}
