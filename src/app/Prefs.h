@@ -2,11 +2,10 @@
 
 #include "base/TInt.h"
 #include "kit/interface/Rect.h"
+#include "kit/storage/Node.h"
 
-#include <memory>
 #include <string>
-
-class BFile;
+#include <string_view>
 
 // The bits of Prefs::order_hide.
 enum OrderHideBit : int32 {
@@ -36,7 +35,6 @@ public:
 
     // Reads the file, writing every missing key with its default.
     Prefs();
-    ~Prefs();
 
     // Each reads one attribute; a missing one gets the default both in field and in the file.
     bool GetInt(const char* key, int32& field, int32 defaultValue);
@@ -106,6 +104,12 @@ private:
     void OpenFile();
     void ReadAll();
 
-    std::unique_ptr<BFile> fFile;
+    template<typename Value> bool GetValue(const char* key, type_code type, Value& field, const Value& defaultValue);
+    bool WriteDefault(const char* key, type_code type, std::string_view bytes);
+    bool Put(const char* key, type_code type, std::string_view bytes);
+    status_t WriteIfChanged(const char* key, type_code type, std::string_view bytes);
+    bool ReportUnreadable(const char* key, status_t error);
+
+    BNode fFile;
     bool fTrouble = false;
 };

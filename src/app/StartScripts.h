@@ -2,5 +2,6 @@
 
 #include <string>
 
-// Writes birthday.sh and calendar.sh into the folder of programPath when they are missing.
+// Writes birthday.sh and calendar.sh beside the program (see path2app) when they are missing.
+// programPath is the executable that they start.
 void BuildOwnScripts(const std::string& programPath);

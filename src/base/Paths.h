@@ -19,8 +19,8 @@ std::string GetPathHVN(std::string_view folder, std::string_view name, std::stri
 // has no settings folder.
 std::string SettingsFilePath(std::string_view name);
 
-// A file in the user's own folder for temporary files, where the HTML order table and the
-// snapshot that it shows lie side by side. Empty when there is no such folder.
+// A file in the folder for temporary files, where the HTML order table and the snapshot that it
+// shows lie side by side. Other users may share that folder: write the file with mode 0600.
 std::string TemporaryFilePath(std::string_view name);
 
 // True when the file can be opened for reading.

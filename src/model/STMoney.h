@@ -44,6 +44,8 @@ public:
 private:
     STMoney();
     void BuildMoneyTable();
+    void ReportUnknownCode(const std::string& code);
+    void AddCurrencyItems(BMenu& menu, uint32 what, bool all) const;
 
     std::string fWorkerCurrency;
     std::string fMaterialCurrency;
