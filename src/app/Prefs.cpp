@@ -265,9 +265,9 @@ bool Prefs::Put(const char* key, type_code type, std::string_view bytes)
         return true;
 
     if (type == B_STRING_TYPE)
-        printf("Unknown error writing %s '%s' \n%s\n", key, bytes.data(), StatusText(status));
+        printf("Unknown error writing %s '%s' \n%s\n", key, bytes.data(), status_text(status));
     else
-        printf("Unknown error writing %s:\n%s\n", key, StatusText(status));
+        printf("Unknown error writing %s:\n%s\n", key, status_text(status));
     fTrouble = true;
     return false;
 }
@@ -286,7 +286,7 @@ status_t Prefs::WriteIfChanged(const char* key, type_code type, std::string_view
 
 bool Prefs::ReportUnreadable(const char* key, status_t error)
 {
-    printf("Unknown error reading %s:\n%s\n", key, StatusText(error));
+    printf("Unknown error reading %s:\n%s\n", key, status_text(error));
     fTrouble = true;
     return false;
 }

@@ -1,5 +1,7 @@
 #include "tests/support/Sandbox.h"
 
+#include "base/ProjectGlobals.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -50,6 +52,9 @@ bool Enter()
     setenv("TZ", "UTC", 1);
     for (const char* variable : { "DISPLAY", "LC_ALL", "LC_MESSAGES", "LANGUAGE" })
         unsetenv(variable);
+
+    fs::copy(SourcePath("resources"), SandboxPath("program"), fs::copy_options::recursive);
+    path2app = SandboxPath("program/harvetone");
 
     fs::create_directories(SandboxPath("bin"));
     for (const char* program : { "xdg-open", "lp", "sendmail", "notify-send" }) {

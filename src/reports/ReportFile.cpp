@@ -1,0 +1,21 @@
+#include "reports/ReportFile.h"
+
+#include "base/Alerts.h"
+#include "kit/storage/AtomicFile.h"
+
+#include <cstdlib>
+
+std::string WriteReportFile(const std::string& path, std::string_view text, mode_t mode)
+{
+    if (WriteFileAtomically(path, text, mode) == B_OK)
+        return path;
+
+    if (const char* ramDisk = getenv("XDG_RUNTIME_DIR"); ramDisk != nullptr && *ramDisk == '/') {
+        const std::string fallback = std::string(ramDisk) + "/" + path.substr(path.rfind('/') + 1);
+        if (WriteFileAtomically(fallback, text, mode) == B_OK)
+            return fallback;
+    }
+
+    AnyAlert(" OOPS... Volume is READONLY!\n\t ..and no RAMDisk :(");
+    return {};
+}
