@@ -14,7 +14,7 @@ std::string_view MessageLocale()
     return {};
 }
 
-} // namespace
+}
 
 std::string SystemLanguageCode()
 {

@@ -43,7 +43,7 @@ rgb_color& ColorAt(int32 index)
     return *kColorTable[index >= 0 && index < kColorCount ? index : kColorReserve];
 }
 
-} // namespace
+}
 
 rgb_color AskColor(int32 index)
 {

@@ -42,14 +42,14 @@ std::vector<HelpPage> FindReadablePages()
     for (BEntry entry; query.GetNextEntry(&entry) == B_OK;) {
         const std::string path = BPath(&entry).Path();
         printf("\t %-50s  \n", path.c_str());
-        struct stat status {};
+        struct stat status { };
         if (IfExist(path) && entry.GetStat(&status) == B_OK)
             pages.push_back({ path, status.st_ctime });
     }
     return pages;
 }
 
-} // namespace
+}
 
 std::string ChooseHelpPage(const std::vector<HelpPage>& found, int32 languageCode)
 {

@@ -11,7 +11,7 @@ namespace {
 constexpr const char* kChoiceAttribute = "_last_lg_selected";
 constexpr size_t kCodeLength = 4;
 
-} // namespace
+}
 
 std::string AskStrSetting(const std::string& programName, const std::string& value, bool write)
 {

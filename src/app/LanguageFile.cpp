@@ -28,7 +28,8 @@ std::string Unescape(std::string_view text)
 bool IsLanguageFile(const std::filesystem::directory_entry& entry, std::string_view prefix)
 {
     std::error_code ignored;
-    if (!entry.is_regular_file(ignored) || strncasecmp(entry.path().filename().c_str(), prefix.data(), prefix.size()) != 0)
+    if (!entry.is_regular_file(ignored)
+        || strncasecmp(entry.path().filename().c_str(), prefix.data(), prefix.size()) != 0)
         return false;
     if (IfExist(entry.path()))
         return true;
@@ -56,7 +57,7 @@ LanguageFolder ScanFolder(const std::string& path, std::string_view prefix)
     return folder;
 }
 
-} // namespace
+}
 
 std::unordered_map<std::string, std::string> ParseLanguageFile(std::string_view text)
 {

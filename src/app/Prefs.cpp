@@ -21,7 +21,7 @@ constexpr float kMinPreferencesWidth = 570;
 // The first occasion on which a key is written; Save includes what SaveWin writes.
 enum class Written { BySaveWin, BySave, Never };
 
-template<typename Value> std::string_view BytesOf(const Value& value)
+template <typename Value> std::string_view BytesOf(const Value& value)
 {
     return { reinterpret_cast<const char*>(&value), sizeof value };
 }
@@ -35,13 +35,14 @@ bool IsFrame(BRect frame)
 {
     constexpr float kMaxPixels = 32767;
     const auto isPosition = [](float value) { return std::abs(value) <= kMaxPixels; };
-    return frame.IsValid() && std::ranges::all_of(std::array { frame.left, frame.top, frame.right, frame.bottom }, isPosition);
+    return frame.IsValid()
+        && std::ranges::all_of(std::array { frame.left, frame.top, frame.right, frame.bottom }, isPosition);
 }
 
 // A stored key. Its default is the initial value of its field.
-template<typename Value> struct Key {
+template <typename Value> struct Key {
     const char* name;
-    Value Prefs::* field;
+    Value Prefs::*field;
     Written written = Written::BySaveWin;
 };
 
@@ -96,7 +97,8 @@ constexpr NumberKey kNumberKeys[] = {
 };
 
 // Writes the keys that are due, up to the first failure.
-template<typename Keys, typename PutFunction> bool PutKeys(Prefs& prefs, const Keys& keys, PutFunction put, Written occasion)
+template <typename Keys, typename PutFunction>
+bool PutKeys(Prefs& prefs, const Keys& keys, PutFunction put, Written occasion)
 {
     return std::ranges::all_of(
         keys, [&](const auto& key) { return key.written > occasion || (prefs.*put)(key.name, prefs.*key.field); });
@@ -104,12 +106,13 @@ template<typename Keys, typename PutFunction> bool PutKeys(Prefs& prefs, const K
 
 bool PutAllKeys(Prefs& prefs, Written occasion)
 {
-    return PutKeys(prefs, kFrameKeys, &Prefs::PutRect, occasion) && PutKeys(prefs, kNumberKeys, &Prefs::PutInt, occasion)
+    return PutKeys(prefs, kFrameKeys, &Prefs::PutRect, occasion)
+        && PutKeys(prefs, kNumberKeys, &Prefs::PutInt, occasion)
         && PutKeys(prefs, kSwitchKeys, &Prefs::PutBool, occasion)
         && PutKeys(prefs, kFormatLineKeys, &Prefs::PutStr, occasion);
 }
 
-} // namespace
+}
 
 Prefs* Prefs::getSTPrefs()
 {
@@ -178,7 +181,7 @@ bool Prefs::SaveWin()
     return PutAllKeys(*this, Written::BySaveWin);
 }
 
-template<typename Value> bool Prefs::GetValue(const char* key, type_code type, Value& field, const Value& defaultValue)
+template <typename Value> bool Prefs::GetValue(const char* key, type_code type, Value& field, const Value& defaultValue)
 {
     Value value {};
     const ssize_t result = fFile.ReadAttr(key, type, 0, &value, sizeof value);

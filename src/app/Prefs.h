@@ -104,7 +104,7 @@ private:
     void OpenFile();
     void ReadAll();
 
-    template<typename Value> bool GetValue(const char* key, type_code type, Value& field, const Value& defaultValue);
+    template <typename Value> bool GetValue(const char* key, type_code type, Value& field, const Value& defaultValue);
     bool WriteDefault(const char* key, type_code type, std::string_view bytes);
     bool Put(const char* key, type_code type, std::string_view bytes);
     status_t WriteIfChanged(const char* key, type_code type, std::string_view bytes);

@@ -27,7 +27,7 @@ std::string FindFileForCode(const std::vector<std::string>& files, const std::st
     return {};
 }
 
-} // namespace
+}
 
 void DbBString::Zeigen(size_t index) const
 {
@@ -148,7 +148,8 @@ void QJLabel::ExpMissingDbStr() const
         report += StringPrintf("# - - - %zu not translated \n", missing);
     }
 
-    const std::string path = DirectoryPath(B_USER_DIRECTORY) + "/" + fProgramName + "_" + fLastLanguage + "_Missing.txt";
+    const std::string path
+        = DirectoryPath(B_USER_DIRECTORY) + "/" + fProgramName + "_" + fLastLanguage + "_Missing.txt";
     if (WriteFileAtomically(path, report) == B_OK)
         printf(" - %zu not translated - \n", missing);
     else

@@ -21,7 +21,7 @@ std::string WithoutExtension(std::string prefix)
     return prefix;
 }
 
-} // namespace
+}
 
 QJLangMenu::QJLangMenu(const char* name, const char* prefix)
     : BMenu(name)

@@ -11,7 +11,7 @@ namespace {
 
 STLabel* sInstance = nullptr;
 
-} // namespace
+}
 
 STLabel* STLabel::getSTLabel()
 {

@@ -50,7 +50,7 @@ void ClearOneRunOptions()
         prefsdata &= ~kOptionUseLanguageFile;
 }
 
-} // namespace
+}
 
 bool Getsettings()
 {

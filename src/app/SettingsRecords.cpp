@@ -47,14 +47,14 @@ constexpr auto kAnyValue = [](const auto&) { return true; };
 
 class RecordWriter {
 public:
-    template<typename Value, typename Check> void Number(Value value, Check)
+    template <typename Value, typename Check> void Number(Value value, Check)
     {
         const auto bits = std::bit_cast<uint32>(value);
         for (int shift = 0; shift < 32; shift += 8)
             fBytes += static_cast<char>(bits >> shift);
     }
 
-    template<typename Check> void Text(const std::string& text, size_t, Check)
+    template <typename Check> void Text(const std::string& text, size_t, Check)
     {
         Number(static_cast<int32>(text.size()), kAnyValue);
         fBytes += text;
@@ -79,13 +79,13 @@ public:
     {
     }
 
-    template<typename Value, typename Check> void Number(Value& setting, Check isSensible)
+    template <typename Value, typename Check> void Number(Value& setting, Check isSensible)
     {
         if (const auto bits = TakeWord(); bits && isSensible(std::bit_cast<Value>(*bits)))
             setting = std::bit_cast<Value>(*bits);
     }
 
-    template<typename Check> void Text(std::string& setting, size_t maxLength, Check isSensible)
+    template <typename Check> void Text(std::string& setting, size_t maxLength, Check isSensible)
     {
         const auto length = TakeWord();
         const auto bytes = length ? Take(*length) : std::nullopt;
@@ -127,7 +127,7 @@ private:
 };
 
 // The records after the version, listed once for reading and writing.
-template<typename Records> void VisitSettings(Records& records)
+template <typename Records> void VisitSettings(Records& records)
 {
     records.Text(htm_form, kMaxHtmlFormLength, kAnyValue);
     for (float* position : { &WWin_X, &WWin_Y, &OWin_X, &OWin_Y, &SWin_X, &SWin_Y, &MWin_X, &MWin_Y, &CWin_X, &CWin_Y })
@@ -148,7 +148,7 @@ template<typename Records> void VisitSettings(Records& records)
         records.Number(*number, kAnyValue);
 }
 
-} // namespace
+}
 
 std::string SettingsRecords()
 {

@@ -48,7 +48,7 @@ void WriteWhenMissing(const char* name, const std::string& script)
     printf(WriteFileAtomically(path, script, kScriptMode) == B_OK ? " build\n" : " can't write\n");
 }
 
-} // namespace
+}
 
 void BuildOwnScripts(const std::string& programPath)
 {

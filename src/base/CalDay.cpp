@@ -108,7 +108,7 @@ int32 SundayWeek(int64 serial)
     return (DayInYear(serial) + 7 - daysSinceSunday) / 7;
 }
 
-} // namespace
+}
 
 qj_calday Today()
 {

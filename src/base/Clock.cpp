@@ -8,7 +8,7 @@ namespace {
 constexpr time_t kSystemClock = std::numeric_limits<time_t>::min();
 std::atomic<time_t> sFixedTime = kSystemClock;
 
-} // namespace
+}
 
 time_t Now()
 {

@@ -4,7 +4,7 @@ namespace {
 
 constexpr int32 kFirstYearOfTm = 1900;
 
-} // namespace
+}
 
 Datum::Datum(int32 year, int32 month, int32 day)
 {
@@ -39,6 +39,6 @@ std::string Datum::Format(const char* format) const
 
 qj_calday Datum::Day() const
 {
-    return { fLocal.tm_year + kFirstYearOfTm, static_cast<uint8>(fLocal.tm_mon + 1),
-        static_cast<uint8>(fLocal.tm_mday), fLocal.tm_hour * 100 + fLocal.tm_min };
+    return { fLocal.tm_year + kFirstYearOfTm, static_cast<uint8>(fLocal.tm_mon + 1), static_cast<uint8>(fLocal.tm_mday),
+        fLocal.tm_hour * 100 + fLocal.tm_min };
 }

@@ -65,7 +65,7 @@ void InstallProjectType()
     printf(type.Install() == B_OK ? "->done\n" : "->failed\n");
 }
 
-} // namespace
+}
 
 void SetOwnMimeTyp()
 {

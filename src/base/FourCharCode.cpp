@@ -9,7 +9,7 @@ int HexDigit(std::string_view text, size_t index)
     return value == kDigits.npos ? 0 : static_cast<int>(value);
 }
 
-} // namespace
+}
 
 int32 txt2int(std::string_view text)
 {

@@ -7,7 +7,7 @@ bool IsForbiddenControl(unsigned char c)
     return c < ' ' && c != '\t' && c != '\n' && c != '\r';
 }
 
-} // namespace
+}
 
 std::string EscapeMarkup(std::string_view text)
 {

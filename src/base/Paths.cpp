@@ -20,7 +20,7 @@ bool IsFolder(const std::string& path)
     return std::filesystem::is_directory(path, ignored);
 }
 
-} // namespace
+}
 
 std::string BuildPath(std::string_view file, std::string_view folder, std::string_view name, std::string_view extension)
 {

@@ -5,12 +5,11 @@
 
 // The folder part of file, then folder and a slash, then name and extension; an empty argument
 // is left out. BuildPath("/apps/Harvetone", "defs", "List", ".txt") is "/apps/defs/List.txt".
-std::string BuildPath(std::string_view file, std::string_view folder, std::string_view name = {},
-    std::string_view extension = {});
+std::string BuildPath(
+    std::string_view file, std::string_view folder, std::string_view name = {}, std::string_view extension = {});
 
 // BuildPath from the program's own file, path2app.
-std::string PathBesideProgram(
-    std::string_view folder, std::string_view name = {}, std::string_view extension = {});
+std::string PathBesideProgram(std::string_view folder, std::string_view name = {}, std::string_view extension = {});
 
 // folder + "/" + name + extension, making every missing level of folder. Empty without a folder.
 std::string GetPathHVN(std::string_view folder, std::string_view name, std::string_view extension = {});

@@ -44,7 +44,7 @@ int32 ReadMinutes(std::string_view digits)
     return replacement;
 }
 
-} // namespace
+}
 
 TInt Add2TInt(TInt a, TInt b)
 {

@@ -75,7 +75,7 @@ std::optional<std::string> BlankSeparatedField(Piece line, int32 field)
     return Answer(PieceBetweenRuns(ReplaceAll(*line, ",", "."), kBlanks, field));
 }
 
-} // namespace
+}
 
 std::optional<std::string> GetExplode(std::string_view text, int32 line, int32 field)
 {

@@ -11,7 +11,7 @@ constexpr size_t kMaxNameLength = 10;
 constexpr int32 kSaturday = 5;
 constexpr TInt kMidnight = 2400;
 
-} // namespace
+}
 
 daymark NewDayMark(std::string_view name, TInt start, TInt hours, TInt breakTime, TInt end)
 {

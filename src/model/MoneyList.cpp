@@ -41,7 +41,7 @@ Wechselkurs ParseLine(std::string_view line)
     return entry;
 }
 
-} // namespace
+}
 
 std::vector<Wechselkurs> ParseMoneyList(std::string_view text)
 {

@@ -52,7 +52,7 @@ void AddCurrencyItem(BMenu& menu, uint32 what, const std::string& label, const W
     menu.AddItem(new BMenuItem(label.c_str(), message));
 }
 
-} // namespace
+}
 
 STMoney* STMoney::getSTMoney()
 {
@@ -217,5 +217,6 @@ void STMoney::PrintToStream() const
 {
     for (const Wechselkurs& entry : fEntries)
         entry.Zeigen();
-    printf("DefCurr.: W %s | M %s | T %s\n", fWorkerCurrency.c_str(), fMaterialCurrency.c_str(), fTargetCurrency.c_str());
+    printf(
+        "DefCurr.: W %s | M %s | T %s\n", fWorkerCurrency.c_str(), fMaterialCurrency.c_str(), fTargetCurrency.c_str());
 }

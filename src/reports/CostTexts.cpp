@@ -88,7 +88,7 @@ std::string WorkerCostText(const Worker& worker, const STOrder& orders)
     return text;
 }
 
-} // namespace
+}
 
 std::string ProzBalken::CostInfo() const
 {

@@ -113,7 +113,8 @@ Piece MemoPiece(char code, const std::string_view& memo)
 }
 
 template <typename Record>
-std::string Format(std::string_view formatLine, const char* tag, Piece (*pieceOf)(char, const Record&), const Record& record)
+std::string Format(
+    std::string_view formatLine, const char* tag, Piece (*pieceOf)(char, const Record&), const Record& record)
 {
     std::string text;
     for (const char code : formatLine) {
@@ -129,7 +130,7 @@ std::string Format(std::string_view formatLine, const char* tag, Piece (*pieceOf
     return text;
 }
 
-} // namespace
+}
 
 std::string FormatOrder(std::string_view formatLine, const Order& order)
 {

@@ -98,7 +98,7 @@ bool IsSwitch(int32 column)
     return code == '_' || code == 'c' || code == 'i';
 }
 
-} // namespace
+}
 
 std::string Order::LabelOut(int32 column) const
 {

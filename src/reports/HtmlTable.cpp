@@ -11,9 +11,9 @@
 #include "base/Paths.h"
 #include "base/Text.h"
 #include "kit/interface/InterfaceDefs.h"
-#include "model/OrderHideMask.h"
 #include "model/STOrder.h"
 #include "reports/ReportFile.h"
+#include "timeline/HideMask.h"
 
 #include <cstdio>
 
@@ -142,7 +142,7 @@ std::string Page(const STOrder& list, const Prefs& prefs)
     return page + "</CENTER></BODY></HTML>\n\r\n";
 }
 
-} // namespace
+}
 
 void STOrder::UserDefOut(std::string_view form) const
 {
