@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/support/Errors.h"
+#include "kit/support/SupportDefs.h"
 #include "kit/support/SupportDefs.h"
 
 #include <string>
