@@ -16,6 +16,6 @@ status_t ReadWholeFile(const std::string& path, std::string& contents, size_t li
 // Writes a temporary file beside `path` and renames it over the old file, so that a crash or a full
 // disk leaves the old contents or the new ones, never a part. A new file gets `mode` (less the
 // umask); an existing one keeps its permissions and attributes, and is not replaced when it is
-// write-protected. A symbolic link is written through, unless another user planted it in a shared
-// temporary folder. The file's folder must exist.
+// write-protected. A symbolic link is written through. A link or file that another user planted in a
+// shared temporary folder is refused. The file's folder must exist.
 status_t WriteFileAtomically(const std::string& path, std::string_view contents, mode_t mode = 0644);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "kit/support/SupportDefs.h"
+
+#include <string_view>
 #include <unistd.h>
 #include <utility>
 
@@ -34,3 +37,9 @@ public:
 private:
     int m_descriptor;
 };
+
+// Opens a regular file; folders, devices and pipes are refused, the last without waiting for a peer.
+status_t OpenRegularFile(const char* path, int flags, FileDescriptor& file);
+
+// Writes all the bytes, however many calls that takes.
+status_t WriteFully(const FileDescriptor& file, off_t position, std::string_view bytes);

@@ -14,11 +14,12 @@ enum directory_which {
     B_SYSTEM_TEMP_DIRECTORY, // $TMPDIR, else /tmp; make files there with mode 0600
 
     // The writable folder that holds the program's resources and data: the executable's folder when
-    // it is writable and holds the resources, otherwise a folder in the user's data folder, which
+    // it is writable and holds the resources, otherwise B_PROGRAM_DATA_DIRECTORY, which
     // is made and given the resources it lacks when it is first asked for.
     B_PROGRAM_DIRECTORY,
 
-    B_SHARED_PROJECTS_DIRECTORY, // "shared" in the program's folder under the user's data folder
+    B_PROGRAM_DATA_DIRECTORY, // the folder named after the program in the user's data folder
+    B_SHARED_PROJECTS_DIRECTORY, // "shared" in B_PROGRAM_DATA_DIRECTORY
 };
 
 // The folder's absolute path, without a final slash. The folder need not exist.

@@ -1,0 +1,80 @@
+#include "kit/storage/File.h"
+
+#include "kit/storage/KitFiles.h"
+#include "kit/storage/Path.h"
+
+#include <cerrno>
+
+status_t BFile::SetTo(const char* path, uint32 openMode)
+{
+    if (!path)
+        return Fail(B_BAD_VALUE);
+
+    // B_OPEN_AT_END only sets the first position, whereas O_APPEND would send every write to the end.
+    const bool existed = access(path, F_OK) == 0;
+    FileDescriptor descriptor;
+    status_t status = OpenRegularFile(path, static_cast<int>(openMode & ~B_OPEN_AT_END), descriptor);
+    if (status == B_OK)
+        status = BNode::SetTo(path);
+    if (status != B_OK)
+        return Fail(status);
+
+    if (!existed)
+        DiscardAttributeFile(Path());
+    m_descriptor = std::move(descriptor);
+    m_openMode = openMode;
+    Seek(0, openMode & B_OPEN_AT_END ? SEEK_END : SEEK_SET);
+    return B_OK;
+}
+
+status_t BFile::SetTo(const entry_ref* ref, uint32 openMode)
+{
+    return SetTo(BPath(ref).Path(), openMode);
+}
+
+status_t BFile::SetTo(const BEntry* entry, uint32 openMode)
+{
+    return SetTo(BPath(entry).Path(), openMode);
+}
+
+void BFile::Unset()
+{
+    BNode::Unset();
+    m_descriptor = FileDescriptor();
+}
+
+bool BFile::IsReadable() const
+{
+    return m_descriptor.IsOpen() && (m_openMode & O_ACCMODE) != B_WRITE_ONLY;
+}
+
+bool BFile::IsWritable() const
+{
+    return m_descriptor.IsOpen() && (m_openMode & O_ACCMODE) != B_READ_ONLY;
+}
+
+ssize_t BFile::ReadAt(off_t position, void* buffer, size_t size)
+{
+    const ssize_t count = TEMP_FAILURE_RETRY(pread(m_descriptor.Get(), buffer, size, position));
+    return count < 0 ? StatusFromErrno(errno) : count;
+}
+
+ssize_t BFile::WriteAt(off_t position, const void* buffer, size_t size)
+{
+    const status_t status = WriteFully(m_descriptor, position, { static_cast<const char*>(buffer), size });
+    return status == B_OK ? static_cast<ssize_t>(size) : status;
+}
+
+status_t BFile::GetSize(off_t* size) const
+{
+    struct stat status;
+    if (fstat(m_descriptor.Get(), &status) != 0)
+        return StatusFromErrno(errno);
+    *size = status.st_size;
+    return B_OK;
+}
+
+status_t BFile::SetSize(off_t size)
+{
+    return ftruncate(m_descriptor.Get(), size) == 0 ? B_OK : StatusFromErrno(errno);
+}

@@ -1,0 +1,74 @@
+#include "kit/storage/FindDirectory.h"
+
+#include "kit/storage/Directory.h"
+#include "kit/storage/Path.h"
+#include "kit/storage/ProgramFolder.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+
+// The base directory specification has empty and relative values count as unset.
+std::string FolderFromEnvironment(const char* variable, const std::string& fallback)
+{
+    const char* value = std::getenv(variable);
+    return BPath(value && *value == '/' ? value : fallback.c_str()).Path();
+}
+
+std::string AccountHome()
+{
+    passwd account;
+    passwd* found = nullptr;
+    char buffer[4096];
+    getpwuid_r(geteuid(), &account, buffer, sizeof buffer, &found);
+    return found ? found->pw_dir : "/";
+}
+
+std::string Home()
+{
+    const std::string home = FolderFromEnvironment("HOME", "");
+    return home.empty() ? AccountHome() : home;
+}
+
+std::string ProgramDataFolder()
+{
+    return DirectoryPath(B_USER_DATA_DIRECTORY) + "/" KIT_PROGRAM_NAME;
+}
+
+}
+
+std::string DirectoryPath(directory_which which)
+{
+    switch (which) {
+    case B_USER_DIRECTORY:
+        return Home();
+    case B_USER_SETTINGS_DIRECTORY:
+        return FolderFromEnvironment("XDG_CONFIG_HOME", Home() + "/.config");
+    case B_USER_DATA_DIRECTORY:
+        return FolderFromEnvironment("XDG_DATA_HOME", Home() + "/.local/share");
+    case B_SYSTEM_TEMP_DIRECTORY:
+        return FolderFromEnvironment("TMPDIR", "/tmp");
+    case B_PROGRAM_DIRECTORY:
+        return ChooseProgramFolder(std::filesystem::path(ExecutablePath()).parent_path(), ProgramDataFolder());
+    case B_PROGRAM_DATA_DIRECTORY:
+        return ProgramDataFolder();
+    case B_SHARED_PROJECTS_DIRECTORY:
+        return ProgramDataFolder() + "/shared";
+    }
+    return {};
+}
+
+status_t find_directory(directory_which which, BPath* path, bool create)
+{
+    const status_t status = path->SetTo(DirectoryPath(which).c_str());
+    return status == B_OK && create ? create_directory(path->Path()) : status;
+}
+
+std::string ExecutablePath()
+{
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/self/exe", error);
+}

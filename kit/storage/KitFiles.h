@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The hidden files that the kit keeps among the user's.
+
+// ".NAME.attr" beside the file NAME.
+std::string AttributeFilePath(const std::string& filePath);
+
+// A name in the file's folder that no other thread or process is using.
+std::string ScratchFilePath(const std::string& filePath);
+
+bool IsKitFileName(std::string_view name);
+
+// For a file that was just made or removed: whatever attributes lie under its name belong to a file
+// that is gone.
+void DiscardAttributeFile(const std::string& filePath);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "kit/translation/RasterImage.h"
+
+#include <string>
+#include <string_view>
+
+// JPEG has no transparency: the alpha values are ignored when writing.
+std::optional<RasterImage> DecodeJpeg(std::string_view bytes);
+std::optional<std::string> EncodeJpeg(const RasterImage& image);
