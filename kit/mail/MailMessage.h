@@ -28,17 +28,17 @@ public:
     status_t Send();
 
     // After Send: whether sendmail took the mail, and where the mail's file lies.
-    bool WasHandedOver() const { return m_handedOver; }
-    const std::string& FilePath() const { return m_filePath; }
+    bool WasHandedOver() const { return fHandedOver; }
+    const std::string& FilePath() const { return fFilePath; }
 
 private:
     std::string Render() const;
 
-    std::string m_from;
-    std::vector<std::string> m_to;
-    std::vector<std::string> m_cc;
-    std::string m_subject;
-    std::string m_content;
-    std::string m_filePath;
-    bool m_handedOver = false;
+    std::string fFrom;
+    std::vector<std::string> fTo;
+    std::vector<std::string> fCc;
+    std::string fSubject;
+    std::string fContent;
+    std::string fFilePath;
+    bool fHandedOver = false;
 };

@@ -41,7 +41,7 @@ public:
     void CancelJob();
 
 private:
-    std::string m_name;
-    bool m_landscape = false;
-    std::unique_ptr<PdfDocument> m_document;
+    std::string fName;
+    bool fLandscape = false;
+    std::unique_ptr<PdfDocument> fDocument;
 };

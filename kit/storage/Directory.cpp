@@ -31,15 +31,15 @@ status_t BDirectory::SetTo(const BEntry* entry)
 void BDirectory::Unset()
 {
     BNode::Unset();
-    m_names.clear();
-    m_next = 0;
+    fNames.clear();
+    fNext = 0;
 }
 
 status_t BDirectory::GetNextEntry(BEntry* entry, bool traverse)
 {
-    if (m_next >= m_names.size())
+    if (fNext >= fNames.size())
         return B_ENTRY_NOT_FOUND;
-    return entry->SetTo(this, m_names[m_next++].c_str(), traverse);
+    return entry->SetTo(this, fNames[fNext++].c_str(), traverse);
 }
 
 status_t BDirectory::GetNextRef(entry_ref* ref)
@@ -53,22 +53,22 @@ status_t BDirectory::Rewind()
 {
     if (InitCheck() != B_OK)
         return B_NO_INIT;
-    m_names.clear();
-    m_next = 0;
+    fNames.clear();
+    fNext = 0;
 
     std::error_code error;
     for (fs::directory_iterator entry(Path(), error), end; !error && entry != end; entry.increment(error)) {
         if (std::string name = entry->path().filename(); !IsKitFileName(name))
-            m_names.push_back(std::move(name));
+            fNames.push_back(std::move(name));
     }
-    std::ranges::sort(m_names);
+    std::ranges::sort(fNames);
     return StatusFromErrno(error.value());
 }
 
 std::vector<std::string> BDirectory::EntryPaths() const
 {
     std::vector<std::string> paths;
-    for (const std::string& name : m_names)
+    for (const std::string& name : fNames)
         paths.push_back(fs::path(Path()) / name);
     return paths;
 }

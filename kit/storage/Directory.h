@@ -23,7 +23,7 @@ public:
     status_t GetNextEntry(BEntry* entry, bool traverse = false);
     status_t GetNextRef(entry_ref* ref);
     status_t Rewind();
-    int32 CountEntries() const { return static_cast<int32>(m_names.size()); }
+    int32 CountEntries() const { return static_cast<int32>(fNames.size()); }
 
     // The entries' absolute paths, for range-for loops; empty when the folder could not be opened.
     std::vector<std::string> EntryPaths() const;
@@ -32,8 +32,8 @@ public:
     status_t CreateDirectory(const char* path, BDirectory* created = nullptr) const;
 
 private:
-    std::vector<std::string> m_names;
-    size_t m_next = 0;
+    std::vector<std::string> fNames;
+    size_t fNext = 0;
 };
 
 // Makes a folder and its missing parents; B_OK when it exists already.

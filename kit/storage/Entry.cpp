@@ -11,18 +11,18 @@ namespace fs = std::filesystem;
 
 status_t BEntry::SetTo(const char* path, bool traverse)
 {
-    m_status = m_path.SetTo(path);
-    if (BPath parent; m_path.GetParent(&parent) == B_OK && !BNode(parent.Path()).IsDirectory()) {
-        m_path.Unset();
-        m_status = B_ENTRY_NOT_FOUND;
+    fStatus = fPath.SetTo(path);
+    if (BPath parent; fPath.GetParent(&parent) == B_OK && !BNode(parent.Path()).IsDirectory()) {
+        fPath.Unset();
+        fStatus = B_ENTRY_NOT_FOUND;
     }
 
     // A link that leads nowhere stays what it is.
     if (traverse && IsSymLink()) {
-        if (const BNode target(m_path.Path()); target.InitCheck() == B_OK)
-            m_path.SetTo(target.Path().c_str());
+        if (const BNode target(fPath.Path()); target.InitCheck() == B_OK)
+            fPath.SetTo(target.Path().c_str());
     }
-    return m_status;
+    return fStatus;
 }
 
 status_t BEntry::SetTo(const entry_ref* ref, bool traverse)
@@ -39,8 +39,8 @@ status_t BEntry::SetTo(const BDirectory* directory, const char* path, bool trave
 
 void BEntry::Unset()
 {
-    m_path.Unset();
-    m_status = B_NO_INIT;
+    fPath.Unset();
+    fStatus = B_NO_INIT;
 }
 
 bool BEntry::Exists() const
@@ -51,68 +51,68 @@ bool BEntry::Exists() const
 
 status_t BEntry::GetStat(struct stat* status) const
 {
-    if (m_status != B_OK)
+    if (fStatus != B_OK)
         return B_NO_INIT;
-    return lstat(m_path.Path(), status) == 0 ? B_OK : StatusFromErrno(errno);
+    return lstat(fPath.Path(), status) == 0 ? B_OK : StatusFromErrno(errno);
 }
 
 status_t BEntry::GetPath(BPath* path) const
 {
-    *path = m_path;
-    return m_path.InitCheck();
+    *path = fPath;
+    return fPath.InitCheck();
 }
 
 status_t BEntry::GetRef(entry_ref* ref) const
 {
-    if (m_status != B_OK)
+    if (fStatus != B_OK)
         return B_NO_INIT;
-    *ref = entry_ref(m_path.Path());
+    *ref = entry_ref(fPath.Path());
     return B_OK;
 }
 
 status_t BEntry::GetParent(BEntry* parent) const
 {
     BPath path;
-    const status_t status = m_path.GetParent(&path);
+    const status_t status = fPath.GetParent(&path);
     return status == B_OK ? parent->SetTo(path.Path()) : status;
 }
 
 status_t BEntry::Rename(const char* path, bool clobber)
 {
-    if (m_status != B_OK)
+    if (fStatus != B_OK)
         return B_NO_INIT;
-    const BEntry target((fs::path(m_path.Path()).parent_path() / path).c_str());
+    const BEntry target((fs::path(fPath.Path()).parent_path() / path).c_str());
     if (target.InitCheck() != B_OK)
         return target.InitCheck();
-    if (target.m_path == m_path)
+    if (target.fPath == fPath)
         return B_OK;
     if (!clobber && target.Exists())
         return B_FILE_EXISTS;
-    if (std::rename(m_path.Path(), target.m_path.Path()) != 0)
+    if (std::rename(fPath.Path(), target.fPath.Path()) != 0)
         return StatusFromErrno(errno);
 
-    const std::string oldAttributes = AttributeFilePath(m_path.Path());
-    m_path = target.m_path;
-    DiscardAttributeFile(m_path.Path());
+    const std::string oldAttributes = AttributeFilePath(fPath.Path());
+    fPath = target.fPath;
+    DiscardAttributeFile(fPath.Path());
     if (!BEntry(oldAttributes.c_str()).Exists())
         return B_OK;
-    return std::rename(oldAttributes.c_str(), AttributeFilePath(m_path.Path()).c_str()) == 0 ? B_OK
+    return std::rename(oldAttributes.c_str(), AttributeFilePath(fPath.Path()).c_str()) == 0 ? B_OK
                                                                                              : StatusFromErrno(errno);
 }
 
 status_t BEntry::MoveTo(const BDirectory* directory, const char* name, bool clobber)
 {
     const BEntry target(directory, name ? name : Name());
-    return target.InitCheck() == B_OK ? Rename(target.m_path.Path(), clobber) : target.InitCheck();
+    return target.InitCheck() == B_OK ? Rename(target.fPath.Path(), clobber) : target.InitCheck();
 }
 
 status_t BEntry::Remove()
 {
-    if (m_status != B_OK)
+    if (fStatus != B_OK)
         return B_NO_INIT;
-    if (std::remove(m_path.Path()) != 0)
+    if (std::remove(fPath.Path()) != 0)
         return StatusFromErrno(errno);
-    DiscardAttributeFile(m_path.Path());
+    DiscardAttributeFile(fPath.Path());
     return B_OK;
 }
 

@@ -21,11 +21,11 @@ public:
     status_t SetTo(const entry_ref* ref, bool traverse = false);
     status_t SetTo(const BDirectory* directory, const char* path, bool traverse = false);
     void Unset();
-    status_t InitCheck() const { return m_status; }
+    status_t InitCheck() const { return fStatus; }
 
     bool Exists() const;
     status_t GetStat(struct stat* status) const override;
-    const char* Name() const { return m_path.Leaf(); }
+    const char* Name() const { return fPath.Leaf(); }
     status_t GetPath(BPath* path) const;
     status_t GetRef(entry_ref* ref) const;
     status_t GetParent(BEntry* parent) const;
@@ -39,8 +39,8 @@ public:
     status_t Remove();
 
 private:
-    BPath m_path;
-    status_t m_status = B_NO_INIT;
+    BPath fPath;
+    status_t fStatus = B_NO_INIT;
 };
 
 status_t get_ref_for_path(const char* path, entry_ref* ref);

@@ -21,8 +21,8 @@ status_t BFile::SetTo(const char* path, uint32 openMode)
 
     if (!existed)
         DiscardAttributeFile(Path());
-    m_descriptor = std::move(descriptor);
-    m_openMode = openMode;
+    fDescriptor = std::move(descriptor);
+    fOpenMode = openMode;
     Seek(0, openMode & B_OPEN_AT_END ? SEEK_END : SEEK_SET);
     return B_OK;
 }
@@ -40,35 +40,35 @@ status_t BFile::SetTo(const BEntry* entry, uint32 openMode)
 void BFile::Unset()
 {
     BNode::Unset();
-    m_descriptor = FileDescriptor();
+    fDescriptor = FileDescriptor();
 }
 
 bool BFile::IsReadable() const
 {
-    return m_descriptor.IsOpen() && (m_openMode & O_ACCMODE) != B_WRITE_ONLY;
+    return fDescriptor.IsOpen() && (fOpenMode & O_ACCMODE) != B_WRITE_ONLY;
 }
 
 bool BFile::IsWritable() const
 {
-    return m_descriptor.IsOpen() && (m_openMode & O_ACCMODE) != B_READ_ONLY;
+    return fDescriptor.IsOpen() && (fOpenMode & O_ACCMODE) != B_READ_ONLY;
 }
 
 ssize_t BFile::ReadAt(off_t position, void* buffer, size_t size)
 {
-    const ssize_t count = TEMP_FAILURE_RETRY(pread(m_descriptor.Get(), buffer, size, position));
+    const ssize_t count = TEMP_FAILURE_RETRY(pread(fDescriptor.Get(), buffer, size, position));
     return count < 0 ? StatusFromErrno(errno) : count;
 }
 
 ssize_t BFile::WriteAt(off_t position, const void* buffer, size_t size)
 {
-    const status_t status = WriteFully(m_descriptor, position, { static_cast<const char*>(buffer), size });
+    const status_t status = WriteFully(fDescriptor, position, { static_cast<const char*>(buffer), size });
     return status == B_OK ? static_cast<ssize_t>(size) : status;
 }
 
 status_t BFile::GetSize(off_t* size) const
 {
     struct stat status;
-    if (fstat(m_descriptor.Get(), &status) != 0)
+    if (fstat(fDescriptor.Get(), &status) != 0)
         return StatusFromErrno(errno);
     *size = status.st_size;
     return B_OK;
@@ -76,5 +76,5 @@ status_t BFile::GetSize(off_t* size) const
 
 status_t BFile::SetSize(off_t size)
 {
-    return ftruncate(m_descriptor.Get(), size) == 0 ? B_OK : StatusFromErrno(errno);
+    return ftruncate(fDescriptor.Get(), size) == 0 ? B_OK : StatusFromErrno(errno);
 }

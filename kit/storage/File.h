@@ -39,6 +39,6 @@ public:
     status_t SetSize(off_t size) override;
 
 private:
-    FileDescriptor m_descriptor;
-    uint32 m_openMode = B_READ_ONLY;
+    FileDescriptor fDescriptor;
+    uint32 fOpenMode = B_READ_ONLY;
 };

@@ -10,32 +10,32 @@
 class FileDescriptor {
 public:
     explicit FileDescriptor(int descriptor = -1)
-        : m_descriptor(descriptor)
+        : fDescriptor(descriptor)
     {
     }
 
     FileDescriptor(FileDescriptor&& other) noexcept
-        : m_descriptor(std::exchange(other.m_descriptor, -1))
+        : fDescriptor(std::exchange(other.fDescriptor, -1))
     {
     }
 
     FileDescriptor& operator=(FileDescriptor other) noexcept
     {
-        std::swap(m_descriptor, other.m_descriptor);
+        std::swap(fDescriptor, other.fDescriptor);
         return *this;
     }
 
     ~FileDescriptor()
     {
         if (IsOpen())
-            close(m_descriptor);
+            close(fDescriptor);
     }
 
-    bool IsOpen() const { return m_descriptor >= 0; }
-    int Get() const { return m_descriptor; }
+    bool IsOpen() const { return fDescriptor >= 0; }
+    int Get() const { return fDescriptor; }
 
 private:
-    int m_descriptor;
+    int fDescriptor;
 };
 
 // Opens a regular file; folders, devices and pipes are refused, the last without waiting for a peer.

@@ -14,8 +14,8 @@ public:
     status_t GetSize(off_t* size) const override;
     status_t SetSize(off_t size) override;
 
-    const std::string& Bytes() const { return m_bytes; }
+    const std::string& Bytes() const { return fBytes; }
 
 private:
-    std::string m_bytes;
+    std::string fBytes;
 };

@@ -18,7 +18,7 @@ public:
 
     // B_BAD_VALUE unless the type has the form "group/name".
     status_t InitCheck() const;
-    const char* Type() const { return m_type.c_str(); }
+    const char* Type() const { return fType.c_str(); }
 
     bool IsInstalled() const;
 
@@ -46,10 +46,15 @@ public:
     static std::string GuessMimeType(std::string_view fileName);
 
 private:
+    static std::vector<BMimeType> InstalledTypes();
+
+    std::vector<std::string> Extensions() const;
+    status_t PublishIcon(icon_size size) const;
+    status_t PublishRunningApplication() const;
     std::string RecordPath() const;
     status_t CreateRecord() const;
-    status_t GetText(const char* attribute, char* text) const;
-    status_t SetText(const char* attribute, const char* text);
+    std::string Text(const char* attribute) const;
+    status_t SetText(const char* attribute, std::string_view text);
 
-    std::string m_type;
+    std::string fType;
 };

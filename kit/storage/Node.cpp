@@ -36,8 +36,8 @@ status_t BNode::SetTo(const char* path)
         return Fail(StatusFromErrno(error.value()));
 
     Unset();
-    m_path = std::move(resolved);
-    m_status = B_OK;
+    fPath = std::move(resolved);
+    fStatus = B_OK;
     return B_OK;
 }
 
@@ -53,30 +53,30 @@ status_t BNode::SetTo(const BEntry* entry)
 
 void BNode::Unset()
 {
-    m_path.clear();
-    m_lastAttrName.clear();
-    m_status = B_NO_INIT;
+    fPath.clear();
+    fLastAttrName.clear();
+    fStatus = B_NO_INIT;
 }
 
 status_t BNode::Fail(status_t status)
 {
     Unset();
-    m_status = status;
+    fStatus = status;
     return status;
 }
 
 status_t BNode::GetStat(struct stat* status) const
 {
-    if (m_status != B_OK)
+    if (fStatus != B_OK)
         return B_NO_INIT;
-    return stat(m_path.c_str(), status) == 0 ? B_OK : StatusFromErrno(errno);
+    return stat(fPath.c_str(), status) == 0 ? B_OK : StatusFromErrno(errno);
 }
 
 status_t BNode::SetPermissions(mode_t permissions)
 {
-    if (m_status != B_OK)
+    if (fStatus != B_OK)
         return B_NO_INIT;
-    return chmod(m_path.c_str(), permissions) == 0 ? B_OK : StatusFromErrno(errno);
+    return chmod(fPath.c_str(), permissions) == 0 ? B_OK : StatusFromErrno(errno);
 }
 
 ssize_t BNode::ReadAttr(const char* name, type_code, off_t offset, void* buffer, size_t size) const
@@ -95,7 +95,7 @@ ssize_t BNode::WriteAttr(const char* name, type_code type, off_t offset, const v
     if (const status_t status = GetStat(&stillThere); status != B_OK)
         return status;
 
-    const status_t status = EditAttributes(m_path, [&](AttributeMap& attributes) {
+    const status_t status = EditAttributes(fPath, [&](AttributeMap& attributes) {
         BMallocIO value(offset > 0 ? attributes[name].value : "");
         value.WriteAt(offset, buffer, size);
         attributes[name] = { type, value.Bytes() };
@@ -106,10 +106,10 @@ ssize_t BNode::WriteAttr(const char* name, type_code type, off_t offset, const v
 
 status_t BNode::RemoveAttr(const char* name)
 {
-    if (m_status != B_OK)
+    if (fStatus != B_OK)
         return B_NO_INIT;
     return EditAttributes(
-        m_path, [&](AttributeMap& attributes) { return attributes.erase(name) ? B_OK : B_ENTRY_NOT_FOUND; });
+        fPath, [&](AttributeMap& attributes) { return attributes.erase(name) ? B_OK : B_ENTRY_NOT_FOUND; });
 }
 
 status_t BNode::GetAttrInfo(const char* name, attr_info* info) const
@@ -138,21 +138,21 @@ status_t BNode::WriteAttrString(const char* name, std::string_view text)
 
 status_t BNode::GetNextAttrName(char* name)
 {
-    if (m_status != B_OK)
+    if (fStatus != B_OK)
         return B_NO_INIT;
     AttributeMap attributes;
-    if (const status_t status = LoadAttributes(m_path, attributes); status != B_OK)
+    if (const status_t status = LoadAttributes(fPath, attributes); status != B_OK)
         return status;
-    const auto next = attributes.upper_bound(m_lastAttrName);
+    const auto next = attributes.upper_bound(fLastAttrName);
     if (next == attributes.end())
         return B_ENTRY_NOT_FOUND;
-    m_lastAttrName = next->first;
-    std::memcpy(name, m_lastAttrName.c_str(), m_lastAttrName.size() + 1);
+    fLastAttrName = next->first;
+    std::memcpy(name, fLastAttrName.c_str(), fLastAttrName.size() + 1);
     return B_OK;
 }
 
 status_t BNode::RewindAttrs()
 {
-    m_lastAttrName.clear();
-    return m_status;
+    fLastAttrName.clear();
+    return fStatus;
 }

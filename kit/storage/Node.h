@@ -31,10 +31,10 @@ public:
     status_t SetTo(const entry_ref* ref);
     status_t SetTo(const BEntry* entry);
     virtual void Unset();
-    status_t InitCheck() const { return m_status; }
+    status_t InitCheck() const { return fStatus; }
 
     // The file's absolute path with all links resolved; empty while unset.
-    const std::string& Path() const { return m_path; }
+    const std::string& Path() const { return fPath; }
 
     status_t GetStat(struct stat* status) const override;
     status_t SetPermissions(mode_t permissions);
@@ -62,7 +62,7 @@ protected:
     status_t Fail(status_t status);
 
 private:
-    std::string m_path;
-    status_t m_status = B_NO_INIT;
-    std::string m_lastAttrName;
+    std::string fPath;
+    status_t fStatus = B_NO_INIT;
+    std::string fLastAttrName;
 };

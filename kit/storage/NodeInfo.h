@@ -36,7 +36,7 @@ public:
     static status_t GetTrackerIcon(const entry_ref* ref, BBitmap* icon, icon_size size = B_LARGE_ICON);
 
 private:
-    BNode* m_node;
+    BNode* fNode;
 };
 
 // Short forms for a file known by its path. The type is empty when the file is missing or has none.

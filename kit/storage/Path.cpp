@@ -13,9 +13,9 @@ status_t BPath::SetTo(const char* path, const char* leaf)
 
     std::error_code error;
     const auto whole = std::filesystem::absolute(std::filesystem::path(path) / (leaf ? leaf : ""), error);
-    m_path = whole.lexically_normal();
-    if (m_path.size() > 1 && m_path.back() == '/')
-        m_path.pop_back();
+    fPath = whole.lexically_normal();
+    if (fPath.size() > 1 && fPath.back() == '/')
+        fPath.pop_back();
     return StatusFromErrno(error.value());
 }
 
@@ -32,7 +32,7 @@ status_t BPath::SetTo(const BEntry* entry)
 
 status_t BPath::InitCheck() const
 {
-    return m_path.empty() ? B_NO_INIT : B_OK;
+    return fPath.empty() ? B_NO_INIT : B_OK;
 }
 
 status_t BPath::Append(const char* leaf)
@@ -42,14 +42,14 @@ status_t BPath::Append(const char* leaf)
 
 const char* BPath::Leaf() const
 {
-    return m_path.empty() ? "" : m_path.c_str() + m_path.rfind('/') + 1;
+    return fPath.empty() ? "" : fPath.c_str() + fPath.rfind('/') + 1;
 }
 
 status_t BPath::GetParent(BPath* parent) const
 {
-    if (m_path.empty())
+    if (fPath.empty())
         return B_NO_INIT;
-    if (m_path == "/")
+    if (fPath == "/")
         return B_ENTRY_NOT_FOUND;
     return parent->SetTo(Path(), "..");
 }

@@ -19,13 +19,13 @@ public:
     status_t SetTo(const char* path, const char* leaf = nullptr);
     status_t SetTo(const entry_ref* ref);
     status_t SetTo(const BEntry* entry);
-    void Unset() { m_path.clear(); }
+    void Unset() { fPath.clear(); }
     status_t InitCheck() const;
 
     status_t Append(const char* leaf);
 
     // Both are empty texts, never null, while the path is unset.
-    const char* Path() const { return m_path.c_str(); }
+    const char* Path() const { return fPath.c_str(); }
     const char* Leaf() const;
 
     // B_ENTRY_NOT_FOUND for the root folder.
@@ -34,5 +34,5 @@ public:
     bool operator==(const BPath&) const = default;
 
 private:
-    std::string m_path;
+    std::string fPath;
 };

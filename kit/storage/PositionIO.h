@@ -21,8 +21,8 @@ public:
 
     // `whence` is SEEK_SET, SEEK_CUR or SEEK_END. Answers the new position, or a negative status.
     off_t Seek(off_t offset, int whence);
-    off_t Position() const { return m_position; }
+    off_t Position() const { return fPosition; }
 
 private:
-    off_t m_position = 0;
+    off_t fPosition = 0;
 };

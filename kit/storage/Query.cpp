@@ -49,33 +49,33 @@ void CollectMatches(const std::string& folder, const std::string& pattern, int d
 
 status_t BQuery::SetVolume(const BVolume* volume)
 {
-    m_volume = *volume;
-    return m_volume.InitCheck();
+    fVolume = *volume;
+    return fVolume.InitCheck();
 }
 
 status_t BQuery::SetPredicate(const char* predicate)
 {
-    m_predicate = predicate;
+    fPredicate = predicate;
     return B_OK;
 }
 
 status_t BQuery::Fetch()
 {
-    m_results.clear();
-    m_next = 0;
-    const auto pattern = NamePattern(m_predicate);
+    fResults.clear();
+    fNext = 0;
+    const auto pattern = NamePattern(fPredicate);
     if (!pattern)
         return B_BAD_VALUE;
-    for (const std::string& root : m_volume.Roots())
-        CollectMatches(root, *pattern, 1, m_results);
-    return m_volume.InitCheck();
+    for (const std::string& root : fVolume.Roots())
+        CollectMatches(root, *pattern, 1, fResults);
+    return fVolume.InitCheck();
 }
 
 status_t BQuery::GetNextEntry(BEntry* entry, bool traverse)
 {
-    if (m_next >= m_results.size())
+    if (fNext >= fResults.size())
         return B_ENTRY_NOT_FOUND;
-    return entry->SetTo(m_results[m_next++].c_str(), traverse);
+    return entry->SetTo(fResults[fNext++].c_str(), traverse);
 }
 
 status_t BQuery::GetNextRef(entry_ref* ref)

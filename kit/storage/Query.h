@@ -25,8 +25,8 @@ public:
     status_t GetNextRef(entry_ref* ref);
 
 private:
-    BVolume m_volume;
-    std::string m_predicate;
-    std::vector<std::string> m_results;
-    size_t m_next = 0;
+    BVolume fVolume;
+    std::string fPredicate;
+    std::vector<std::string> fResults;
+    size_t fNext = 0;
 };

@@ -10,13 +10,13 @@ class BVolume {
 public:
     BVolume() = default;
     explicit BVolume(std::vector<std::string> roots)
-        : m_roots(std::move(roots))
+        : fRoots(std::move(roots))
     {
     }
 
-    status_t InitCheck() const { return m_roots.empty() ? B_NO_INIT : B_OK; }
-    const std::vector<std::string>& Roots() const { return m_roots; }
+    status_t InitCheck() const { return fRoots.empty() ? B_NO_INIT : B_OK; }
+    const std::vector<std::string>& Roots() const { return fRoots; }
 
 private:
-    std::vector<std::string> m_roots;
+    std::vector<std::string> fRoots;
 };

@@ -5,7 +5,7 @@
 
 BBitmapStream::BBitmapStream(BBitmap* bitmap)
     : BMallocIO(bitmap ? EncodeBits(ImageOfBitmap(*bitmap)).value_or("") : "")
-    , m_bitmap(bitmap)
+    , fBitmap(bitmap)
 {
 }
 
@@ -13,11 +13,11 @@ BBitmapStream::~BBitmapStream() = default;
 
 status_t BBitmapStream::DetachBitmap(BBitmap** bitmap)
 {
-    if (!m_bitmap) {
+    if (!fBitmap) {
         if (const auto image = DecodeBits(Bytes()))
-            m_bitmap = BitmapOfImage(*image);
+            fBitmap = BitmapOfImage(*image);
     }
     SetSize(0);
-    *bitmap = m_bitmap.release();
+    *bitmap = fBitmap.release();
     return *bitmap ? B_OK : B_BAD_DATA;
 }

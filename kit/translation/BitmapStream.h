@@ -17,5 +17,5 @@ public:
     status_t DetachBitmap(BBitmap** bitmap);
 
 private:
-    std::unique_ptr<BBitmap> m_bitmap;
+    std::unique_ptr<BBitmap> fBitmap;
 };

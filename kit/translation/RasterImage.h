@@ -32,5 +32,5 @@ struct RasterImage {
 
 RasterImage ImageOfBitmap(const BBitmap& bitmap);
 
-// A B_RGBA32 bitmap.
+// A B_RGBA32 bitmap; null when the image is too large for one.
 std::unique_ptr<BBitmap> BitmapOfImage(const RasterImage& image);

@@ -28,7 +28,7 @@ bool IsColorDepth(uint32 depth)
 class TgaReader {
 public:
     explicit TgaReader(std::string_view bytes)
-        : m_rest(bytes)
+        : fRest(bytes)
     {
     }
 
@@ -43,13 +43,13 @@ private:
     bool HasKnownPixelFormat() const;
     void TurnUpright(RasterImage& image) const;
 
-    std::string_view m_rest;
-    bool m_damaged = false;
-    uint32 m_kind = 0;
-    uint32 m_depth = 0;
-    uint32 m_descriptor = 0;
-    uint32 m_firstMapIndex = 0;
-    std::vector<Pixel> m_map;
+    std::string_view fRest;
+    bool fDamaged = false;
+    uint32 fKind = 0;
+    uint32 fDepth = 0;
+    uint32 fDescriptor = 0;
+    uint32 fFirstMapIndex = 0;
+    std::vector<Pixel> fMap;
 };
 
 std::optional<RasterImage> TgaReader::Read()
@@ -57,31 +57,31 @@ std::optional<RasterImage> TgaReader::Read()
     const uint32 idLength = Take(1);
     const uint32 hasMap = Take(1);
     const uint32 type = Take(1);
-    m_kind = type & ~uint32 { kRunLengthFlag };
-    m_firstMapIndex = Take(2);
+    fKind = type & ~uint32 { kRunLengthFlag };
+    fFirstMapIndex = Take(2);
     const uint32 mapLength = Take(2);
     const uint32 mapDepth = Take(1);
     Take(4); // the position on the screen
     const uint32 width = Take(2);
     const uint32 height = Take(2);
-    m_depth = Take(1);
-    m_descriptor = Take(1);
-    if (m_damaged || hasMap > 1 || (hasMap && !IsColorDepth(mapDepth)) || !HasKnownPixelFormat()
-        || idLength > m_rest.size())
+    fDepth = Take(1);
+    fDescriptor = Take(1);
+    if (fDamaged || hasMap > 1 || (hasMap && !IsColorDepth(mapDepth)) || !HasKnownPixelFormat()
+        || idLength > fRest.size())
         return std::nullopt;
-    m_rest.remove_prefix(idLength);
+    fRest.remove_prefix(idLength);
 
-    for (uint32 i = 0; hasMap && i < mapLength && !m_damaged; ++i)
-        m_map.push_back(TakeColor(mapDepth));
+    for (uint32 i = 0; hasMap && i < mapLength && !fDamaged; ++i)
+        fMap.push_back(TakeColor(mapDepth));
 
     // No packet holds more pixels than this, so a short file cannot claim a huge image.
-    if (uint64 { width } * height > uint64 { kCountMask + 1 } * m_rest.size())
+    if (uint64 { width } * height > uint64 { kCountMask + 1 } * fRest.size())
         return std::nullopt;
     auto image = RasterImage::Create(width, height);
     if (!image)
         return std::nullopt;
     TakePixels(image->pixels, type & kRunLengthFlag);
-    if (m_damaged)
+    if (fDamaged)
         return std::nullopt;
     TurnUpright(*image);
     return image;
@@ -89,17 +89,17 @@ std::optional<RasterImage> TgaReader::Read()
 
 bool TgaReader::HasKnownPixelFormat() const
 {
-    return m_kind == kTrueColor ? IsColorDepth(m_depth) : (m_kind == kColorMapped || m_kind == kGrey) && m_depth == 8;
+    return fKind == kTrueColor ? IsColorDepth(fDepth) : (fKind == kColorMapped || fKind == kGrey) && fDepth == 8;
 }
 
 uint32 TgaReader::Take(size_t byteCount)
 {
-    if (m_rest.size() < byteCount) {
-        m_damaged = true;
+    if (fRest.size() < byteCount) {
+        fDamaged = true;
         return 0;
     }
-    const uint32 value = LittleEndian(m_rest.substr(0, byteCount));
-    m_rest.remove_prefix(byteCount);
+    const uint32 value = LittleEndian(fRest.substr(0, byteCount));
+    fRest.remove_prefix(byteCount);
     return value;
 }
 
@@ -111,29 +111,29 @@ Pixel TgaReader::TakeColor(uint32 depth)
         return { channel(10), channel(5), channel(0) };
     }
     const auto channel = [&](int shift) { return static_cast<uint8>(value >> shift); };
-    const bool hasAlpha = depth == 32 && (m_descriptor & kAlphaBitsMask) != 0;
+    const bool hasAlpha = depth == 32 && (fDescriptor & kAlphaBitsMask) != 0;
     return { channel(16), channel(8), channel(0), hasAlpha ? channel(24) : uint8 { 255 } };
 }
 
 Pixel TgaReader::TakePixel()
 {
-    if (m_kind == kTrueColor)
-        return TakeColor(m_depth);
+    if (fKind == kTrueColor)
+        return TakeColor(fDepth);
 
     const auto value = static_cast<uint8>(Take(1));
-    if (m_kind == kGrey)
+    if (fKind == kGrey)
         return { value, value, value };
 
-    const uint32 index = value - m_firstMapIndex;
-    if (index < m_map.size())
-        return m_map[index];
-    m_damaged = true;
+    const uint32 index = value - fFirstMapIndex;
+    if (index < fMap.size())
+        return fMap[index];
+    fDamaged = true;
     return {};
 }
 
 void TgaReader::TakePixels(std::vector<Pixel>& pixels, bool runLengthCoded)
 {
-    for (auto next = pixels.begin(); next != pixels.end() && !m_damaged;) {
+    for (auto next = pixels.begin(); next != pixels.end() && !fDamaged;) {
         const uint32 packet = runLengthCoded ? Take(1) : 0;
         const auto count = std::min<ptrdiff_t>((packet & kCountMask) + 1, pixels.end() - next);
         if (packet & kRepeatFlag)
@@ -145,11 +145,11 @@ void TgaReader::TakePixels(std::vector<Pixel>& pixels, bool runLengthCoded)
 
 void TgaReader::TurnUpright(RasterImage& image) const
 {
-    if (!(m_descriptor & kTopToBottom)) {
+    if (!(fDescriptor & kTopToBottom)) {
         for (int32 y = 0; y < image.height / 2; ++y)
             std::swap_ranges(image.Row(y), image.Row(y + 1), image.Row(image.height - 1 - y));
     }
-    if (m_descriptor & kRightToLeft) {
+    if (fDescriptor & kRightToLeft) {
         for (int32 y = 0; y < image.height; ++y)
             std::reverse(image.Row(y), image.Row(y + 1));
     }

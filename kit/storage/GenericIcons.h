@@ -1,0 +1,7 @@
+#pragma once
+
+class BBitmap;
+
+// The icons of files that have no better one. They fill a square bitmap of 16 or 32 pixels.
+void DrawFolderIcon(BBitmap& icon);
+void DrawDocumentIcon(BBitmap& icon);
