@@ -4,7 +4,6 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 inline constexpr const char* B_MAIL_TO = "To: ";
@@ -15,9 +14,9 @@ inline constexpr const char* B_MAIL_SUBJECT = "Subject: ";
 // A plain-text mail. All texts are UTF-8.
 class BMailMessage {
 public:
-    // `name` is one of the constants above. The address fields take one plain address (name@host)
-    // at each call and refuse anything else with B_BAD_VALUE, so that a stored text can add neither
-    // recipients nor header lines. Line breaks in the subject become blanks.
+    // `name` is one of the constants above. The address fields take what ParseMailAddresses understands
+    // and refuse anything else with B_BAD_VALUE, so that a stored text cannot add header lines. Line breaks in the
+    // subject become blanks.
     status_t AddHeaderField(const char* name, std::string_view value);
 
     void AddContent(std::string_view text);
@@ -32,7 +31,8 @@ public:
     const std::string& FilePath() const { return fFilePath; }
 
 private:
-    std::string Render() const;
+    std::string Render(const std::string& uniqueName) const;
+    void FileAsSent();
 
     std::string fFrom;
     std::vector<std::string> fTo;

@@ -41,6 +41,8 @@ public:
     void CancelJob();
 
 private:
+    status_t SaveInHomeFolder(const std::string& pdf) const;
+
     std::string fName;
     bool fLandscape = false;
     std::unique_ptr<PdfDocument> fDocument;

@@ -34,7 +34,7 @@ status_t CheckReplaceable(const std::string& path, const struct stat& status)
 {
     if (!S_ISREG(status.st_mode))
         return S_ISDIR(status.st_mode) ? B_IS_A_DIRECTORY : B_BAD_VALUE;
-    return access(path.c_str(), W_OK) == 0 ? B_OK : StatusFromErrno(errno);
+    return access(path.c_str(), W_OK) == 0 ? B_OK : status_from_errno(errno);
 }
 
 // Keeps a file that a group shares open to that group. Only root may also keep the owner.
@@ -51,7 +51,7 @@ status_t CreateScratchFile(const std::string& target, mode_t mode, std::string& 
         path = ScratchFilePath(target);
         file = FileDescriptor(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
     } while (!file.IsOpen() && errno == EEXIST);
-    return file.IsOpen() ? B_OK : StatusFromErrno(errno);
+    return file.IsOpen() ? B_OK : status_from_errno(errno);
 }
 
 }
@@ -64,7 +64,7 @@ status_t ReadWholeFile(const std::string& path, std::string& contents, size_t li
         return status;
     struct stat status;
     if (fstat(file.Get(), &status) != 0)
-        return StatusFromErrno(errno);
+        return status_from_errno(errno);
     if (static_cast<size_t>(status.st_size) > limit)
         return B_FILE_TOO_LARGE;
 
@@ -73,7 +73,7 @@ status_t ReadWholeFile(const std::string& path, std::string& contents, size_t li
     char buffer[32768];
     while (const ssize_t count = TEMP_FAILURE_RETRY(read(file.Get(), buffer, sizeof buffer))) {
         if (count < 0)
-            return StatusFromErrno(errno);
+            return status_from_errno(errno);
         if (bytes.append(buffer, count).size() > limit)
             return B_FILE_TOO_LARGE;
     }
@@ -104,7 +104,7 @@ status_t WriteFileAtomically(const std::string& path, std::string_view contents,
         CopyOwnership(scratch, old);
     status = WriteFully(scratch, 0, contents);
     if (status == B_OK && (fsync(scratch.Get()) != 0 || rename(scratchPath.c_str(), target.c_str()) != 0))
-        status = StatusFromErrno(errno);
+        status = status_from_errno(errno);
 
     if (status != B_OK)
         unlink(scratchPath.c_str());

@@ -67,7 +67,7 @@ status_t ReadAttributeFile(const std::string& path, AttributeMap& attributes)
     attributes.clear();
     std::string bytes;
     const status_t status = ReadWholeFile(path, bytes);
-    if (status == B_ENTRY_NOT_FOUND || status == StatusFromErrno(ENAMETOOLONG))
+    if (status == B_ENTRY_NOT_FOUND || status == B_NAME_TOO_LONG)
         return B_OK;
     if (status != B_OK)
         return status;
@@ -162,8 +162,8 @@ status_t EditAttributes(const std::string& filePath, const std::function<status_
         return status;
 
     if (loaded == B_BAD_DATA && rename(path.c_str(), AttributeFilePath(filePath + ".damaged").c_str()) != 0)
-        return StatusFromErrno(errno);
+        return status_from_errno(errno);
     if (edited.empty())
-        return unlink(path.c_str()) == 0 ? B_OK : StatusFromErrno(errno);
+        return unlink(path.c_str()) == 0 ? B_OK : status_from_errno(errno);
     return WriteFileAtomically(path, FlattenAttributes(edited), AttributeFileMode(filePath));
 }

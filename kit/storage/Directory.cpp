@@ -62,7 +62,7 @@ status_t BDirectory::Rewind()
             fNames.push_back(std::move(name));
     }
     std::ranges::sort(fNames);
-    return StatusFromErrno(error.value());
+    return error ? status_from_errno(error.value()) : B_OK;
 }
 
 std::vector<std::string> BDirectory::EntryPaths() const
@@ -77,7 +77,7 @@ status_t BDirectory::CreateDirectory(const char* path, BDirectory* created) cons
 {
     const fs::path whole = fs::path(Path()) / path;
     if (mkdir(whole.c_str(), 0755) != 0)
-        return StatusFromErrno(errno);
+        return status_from_errno(errno);
     return created ? created->SetTo(whole.c_str()) : B_OK;
 }
 
@@ -90,7 +90,7 @@ status_t create_directory(const char* path, mode_t mode)
     for (const fs::path& name : fs::path(path)) {
         level /= name;
         if (access(level.c_str(), F_OK) != 0 && mkdir(level.c_str(), mode) != 0 && errno != EEXIST)
-            return StatusFromErrno(errno);
+            return status_from_errno(errno);
     }
     return BNode(path).IsDirectory() ? B_OK : B_NOT_A_DIRECTORY;
 }

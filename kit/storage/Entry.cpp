@@ -53,7 +53,7 @@ status_t BEntry::GetStat(struct stat* status) const
 {
     if (fStatus != B_OK)
         return B_NO_INIT;
-    return lstat(fPath.Path(), status) == 0 ? B_OK : StatusFromErrno(errno);
+    return lstat(fPath.Path(), status) == 0 ? B_OK : status_from_errno(errno);
 }
 
 status_t BEntry::GetPath(BPath* path) const
@@ -89,7 +89,7 @@ status_t BEntry::Rename(const char* path, bool clobber)
     if (!clobber && target.Exists())
         return B_FILE_EXISTS;
     if (std::rename(fPath.Path(), target.fPath.Path()) != 0)
-        return StatusFromErrno(errno);
+        return status_from_errno(errno);
 
     const std::string oldAttributes = AttributeFilePath(fPath.Path());
     fPath = target.fPath;
@@ -97,7 +97,7 @@ status_t BEntry::Rename(const char* path, bool clobber)
     if (!BEntry(oldAttributes.c_str()).Exists())
         return B_OK;
     return std::rename(oldAttributes.c_str(), AttributeFilePath(fPath.Path()).c_str()) == 0 ? B_OK
-                                                                                             : StatusFromErrno(errno);
+                                                                                            : status_from_errno(errno);
 }
 
 status_t BEntry::MoveTo(const BDirectory* directory, const char* name, bool clobber)
@@ -111,7 +111,7 @@ status_t BEntry::Remove()
     if (fStatus != B_OK)
         return B_NO_INIT;
     if (std::remove(fPath.Path()) != 0)
-        return StatusFromErrno(errno);
+        return status_from_errno(errno);
     DiscardAttributeFile(fPath.Path());
     return B_OK;
 }

@@ -56,7 +56,7 @@ bool BFile::IsWritable() const
 ssize_t BFile::ReadAt(off_t position, void* buffer, size_t size)
 {
     const ssize_t count = TEMP_FAILURE_RETRY(pread(fDescriptor.Get(), buffer, size, position));
-    return count < 0 ? StatusFromErrno(errno) : count;
+    return count < 0 ? status_from_errno(errno) : count;
 }
 
 ssize_t BFile::WriteAt(off_t position, const void* buffer, size_t size)
@@ -69,12 +69,12 @@ status_t BFile::GetSize(off_t* size) const
 {
     struct stat status;
     if (fstat(fDescriptor.Get(), &status) != 0)
-        return StatusFromErrno(errno);
+        return status_from_errno(errno);
     *size = status.st_size;
     return B_OK;
 }
 
 status_t BFile::SetSize(off_t size)
 {
-    return ftruncate(fDescriptor.Get(), size) == 0 ? B_OK : StatusFromErrno(errno);
+    return ftruncate(fDescriptor.Get(), size) == 0 ? B_OK : status_from_errno(errno);
 }

@@ -3,6 +3,7 @@
 #include "kit/storage/Directory.h"
 #include "kit/storage/Path.h"
 #include "kit/storage/ProgramFolder.h"
+#include "kit/support/Spawn.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -52,7 +53,7 @@ std::string DirectoryPath(directory_which which)
     case B_SYSTEM_TEMP_DIRECTORY:
         return FolderFromEnvironment("TMPDIR", "/tmp");
     case B_PROGRAM_DIRECTORY:
-        return ChooseProgramFolder(std::filesystem::path(ExecutablePath()).parent_path(), ProgramDataFolder());
+        return ChooseProgramFolder(std::filesystem::path(kit::ExecutablePath()).parent_path(), ProgramDataFolder());
     case B_PROGRAM_DATA_DIRECTORY:
         return ProgramDataFolder();
     case B_SHARED_PROJECTS_DIRECTORY:
@@ -65,10 +66,4 @@ status_t find_directory(directory_which which, BPath* path, bool create)
 {
     const status_t status = path->SetTo(DirectoryPath(which).c_str());
     return status == B_OK && create ? create_directory(path->Path()) : status;
-}
-
-std::string ExecutablePath()
-{
-    std::error_code error;
-    return std::filesystem::read_symlink("/proc/self/exe", error);
 }

@@ -27,6 +27,3 @@ std::string DirectoryPath(directory_which which);
 
 // As DirectoryPath; with `create`, a missing folder is made, together with its parents.
 status_t find_directory(directory_which which, BPath* path, bool create = false);
-
-// The absolute path of the running executable. It need not lie in B_PROGRAM_DIRECTORY.
-std::string ExecutablePath();

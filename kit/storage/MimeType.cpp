@@ -2,6 +2,7 @@
 
 #include "kit/app/Application.h"
 #include "kit/app/Message.h"
+#include "kit/app/Roster.h"
 #include "kit/desktop/Registration.h"
 #include "kit/interface/Bitmap.h"
 #include "kit/storage/Directory.h"
@@ -88,9 +89,10 @@ bool BMimeType::IsInstalled() const
 
 status_t BMimeType::Install()
 {
+    const std::string description = Text(Text(kLongDescription).empty() ? kShortDescription : kLongDescription);
     status_t status = CreateRecord();
     if (status == B_OK)
-        status = RegisterFileType(fType, Text(kLongDescription).empty() ? Text(kShortDescription) : Text(kLongDescription), Extensions());
+        status = RegisterFileType(fType, description, Extensions());
     if (status == B_OK)
         status = PublishIcon(B_MINI_ICON);
     if (status == B_OK)
@@ -172,7 +174,8 @@ std::string BMimeType::GuessMimeType(std::string_view fileName)
     if (point == std::string_view::npos || fileName[point] != '.')
         return {};
     const std::string wanted(fileName.substr(point + 1));
-    const auto matches = [&](const std::string& extension) { return strcasecmp(extension.c_str(), wanted.c_str()) == 0; };
+    const auto matches
+        = [&](const std::string& extension) { return strcasecmp(extension.c_str(), wanted.c_str()) == 0; };
 
     for (const KnownExtension& known : kKnownExtensions) {
         if (matches(known.extension))
@@ -213,14 +216,15 @@ status_t BMimeType::PublishIcon(icon_size size) const
 // The running application is the only one whose executable is known.
 status_t BMimeType::PublishRunningApplication() const
 {
-    if (!be_app || Text(kPreferredApp) != be_app->Signature())
+    app_info application;
+    if (!be_app || be_app->GetAppInfo(&application) != B_OK || Text(kPreferredApp) != application.signature)
         return B_OK;
     std::vector<std::string> handled;
     for (const BMimeType& type : InstalledTypes()) {
-        if (type.Text(kPreferredApp) == be_app->Signature())
+        if (type.Text(kPreferredApp) == application.signature)
             handled.push_back(type.fType);
     }
-    return RegisterApplication(KIT_PROGRAM_NAME, ExecutablePath(), handled);
+    return RegisterApplication(KIT_PROGRAM_NAME, application.ref.Path(), handled);
 }
 
 std::string BMimeType::RecordPath() const

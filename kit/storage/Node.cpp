@@ -33,7 +33,7 @@ status_t BNode::SetTo(const char* path)
     std::error_code error;
     std::string resolved = std::filesystem::canonical(path, error);
     if (error)
-        return Fail(StatusFromErrno(error.value()));
+        return Fail(status_from_errno(error.value()));
 
     Unset();
     fPath = std::move(resolved);
@@ -69,14 +69,14 @@ status_t BNode::GetStat(struct stat* status) const
 {
     if (fStatus != B_OK)
         return B_NO_INIT;
-    return stat(fPath.c_str(), status) == 0 ? B_OK : StatusFromErrno(errno);
+    return stat(fPath.c_str(), status) == 0 ? B_OK : status_from_errno(errno);
 }
 
 status_t BNode::SetPermissions(mode_t permissions)
 {
     if (fStatus != B_OK)
         return B_NO_INIT;
-    return chmod(fPath.c_str(), permissions) == 0 ? B_OK : StatusFromErrno(errno);
+    return chmod(fPath.c_str(), permissions) == 0 ? B_OK : status_from_errno(errno);
 }
 
 ssize_t BNode::ReadAttr(const char* name, type_code, off_t offset, void* buffer, size_t size) const

@@ -35,7 +35,7 @@ public:
     status_t GetTrackerIcon(BBitmap* icon, icon_size size = B_LARGE_ICON) const;
     static status_t GetTrackerIcon(const entry_ref* ref, BBitmap* icon, icon_size size = B_LARGE_ICON);
 
-private:
+protected:
     BNode* fNode;
 };
 

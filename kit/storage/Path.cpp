@@ -16,7 +16,7 @@ status_t BPath::SetTo(const char* path, const char* leaf)
     fPath = whole.lexically_normal();
     if (fPath.size() > 1 && fPath.back() == '/')
         fPath.pop_back();
-    return StatusFromErrno(error.value());
+    return error ? status_from_errno(error.value()) : B_OK;
 }
 
 status_t BPath::SetTo(const entry_ref* ref)

@@ -5,6 +5,5 @@
 #include <string>
 #include <string_view>
 
-
 std::optional<RasterImage> DecodePng(std::string_view bytes);
 std::optional<std::string> EncodePng(const RasterImage& image);

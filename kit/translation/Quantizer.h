@@ -11,5 +11,6 @@ struct IndexedImage {
     std::optional<uint8> transparentIndex; // for the pixels that are less than half opaque
 };
 
-// Reduces an image to a palette by splitting its colours into groups. An image with few enough colours keeps them exactly.
+// Reduces an image to a palette by splitting its colours into groups. An image with few enough colours keeps them
+// exactly.
 IndexedImage Quantize(const RasterImage& image);

@@ -1,0 +1,35 @@
+#include "kit/desktop/Beep.h"
+
+#include "kit/backend/Backend.h"
+
+#include <mutex>
+#include <set>
+#include <string>
+
+namespace {
+
+std::mutex sMutex;
+std::set<std::string> sEvents;
+
+bool IsKnownEvent(const char* name)
+{
+    const std::lock_guard lock(sMutex);
+    return sEvents.contains(name);
+}
+
+}
+
+status_t add_system_beep_event(const char* name, uint32)
+{
+    const std::lock_guard lock(sMutex);
+    sEvents.insert(name);
+    return B_OK;
+}
+
+status_t system_beep(const char* name)
+{
+    if (!IsKnownEvent(name))
+        return B_NAME_NOT_FOUND;
+    Backend::Get().Bell();
+    return B_OK;
+}

@@ -1,0 +1,12 @@
+#include "kit/desktop/Opener.h"
+
+#include "kit/support/Spawn.h"
+
+status_t OpenWithDesktop(const std::string& pathOrLink)
+{
+    if (pathOrLink.empty())
+        return B_BAD_VALUE;
+
+    // xdg-open knows no "--", so this is how a name is kept from being read as an option.
+    return kit::StartProgram({ "xdg-open", pathOrLink.starts_with('-') ? "./" + pathOrLink : pathOrLink });
+}
