@@ -256,10 +256,22 @@ inline constexpr const char* colvec[] = {
     nullptr,
 };
 
+// Opening, saving and closing a project, and windows that are still missing.
+inline constexpr const char* docmsg[] = {
+    /*  0 */ "The project could not be saved:",
+    /*  1 */ "Save the changes to this project before closing it?",
+    /*  2 */ "Don't save",
+    /*  3 */ "A project name cannot be empty, begin with a point or contain a slash.",
+    /*  4 */ "This file exists already. Replace it?",
+    /*  5 */ "This window is not available yet.",
+    nullptr,
+};
+
 // The tables that are registered with the translation engine.
 inline constexpr LabelTable kTranslatedTables[] = {
     progn, w_labs, butlab, pb_lab, o_stat, o_typ, o_labs, c_mons, c_over, wdaysn, calmnu,
     calbut, pretxt, htmtxt, templn, tmomnu, usrmnu, zetmsg, statsmsg, curlab, infalt, colvec,
+    docmsg,
 };
 
 // The tables below are never translated.

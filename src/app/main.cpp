@@ -1,14 +1,41 @@
+#include "app/StartScripts.h"
+#include "app/WQApp.h"
+#include "base/BirthdayPage.h"
 #include "base/Edition.h"
-#include "kit/app/Application.h"
+#include "base/ProjectGlobals.h"
+#include "base/ProjectLock.h"
+#include "kit/storage/FindDirectory.h"
+#include "kit/support/Spawn.h"
+#include "widgets/CalCard.h"
+
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
 #ifdef HARVEZTONE
     SetEdition(Edition::Harveztone);
 #endif
-    BApplication application("application/x-vnd.QJ-Harvetone");
+    // The trace lines are the program's log: they should reach a file or a pipe as things happen.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+
+    path2app = DirectoryPath(B_PROGRAM_DIRECTORY) + "/" + entry_ref(kit::ExecutablePath()).name;
+    BuildOwnScripts(path2app);
+
+    WQApp application;
     application.SetArguments(argc, argv);
-    application.Quit();
+    for (int i = 1; i < argc; ++i) {
+        ProjectLock lock;
+        const std::string_view argument = argv[i];
+        if (argument == "-birthdays") {
+            Scan4Birthday(false);
+            return 0;
+        }
+        if (argument == "-calendar") {
+            // The card should open above the calendar window.
+            ProjectLock::Pause(200'000);
+            OpenCalCard(1);
+        }
+    }
     application.Run();
     return 0;
 }

@@ -1,0 +1,305 @@
+#include "app/WQApp.h"
+
+#include "app/Labels.h"
+#include "app/ProjectDocument.h"
+#include "app/Settings.h"
+#include "base/Alerts.h"
+#include "base/FourCharCode.h"
+#include "base/Notices.h"
+#include "base/ProjectGlobals.h"
+#include "base/Text.h"
+#include "config/ConfigCard.h"
+#include "model/STHolidays.h"
+#include "model/STOrder.h"
+#include "model/STWorker.h"
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+constexpr size_t kMaxProjectNameLength = 79;
+constexpr int32 kMinGap = 1;
+constexpr int32 kMaxGap = 14;
+
+std::string ProjectNameOf(std::string_view text)
+{
+    return CutText(ReplaceAll(text, kProjectExtension, ""), kMaxProjectNameLength);
+}
+
+// A slash would lead out of the folder, and a leading point would hide the file.
+bool AcceptAsFileName(const std::string& name)
+{
+    if (!name.empty() && !name.starts_with('.') && name.find('/') == std::string::npos)
+        return true;
+    AnyAlert(Tr("A project name cannot be empty, begin with a point or contain a slash."));
+    return false;
+}
+
+bool AcceptReplacing(const std::string& path)
+{
+    if (path == ProjectPath() || access(path.c_str(), F_OK) != 0)
+        return true;
+    return AskQuestion(path + "\n\n" + Tr("This file exists already. Replace it?"), Tr("Cancel"), Tr(" Replace ")) == 1;
+}
+
+}
+
+void WQApp::OpenProjekt(const BMessage* request)
+{
+    entry_ref ref;
+    request->FindRef("refs", &ref);
+    if (!request->HasString("open") && ref.name.empty()) {
+        std::printf("Err Filename - no ref\n");
+        return;
+    }
+    if (STWorker::getSTWorker()) {
+        std::printf(" CANT APPEND.. \n");
+        AnyAlert("Close Project first..", "OK");
+        return;
+    }
+
+    const std::string name = ProjectNameOf(request->GetString("open", ref.name.c_str()));
+    std::string path = ref.Path();
+    request->FindString("open_prefs", &path);
+    if (path.empty()) {
+        if (!AcceptAsFileName(name))
+            return;
+        path = ProjectsFolder() + name + kProjectExtension;
+    }
+    if (!OpenDocument(path, name))
+        return;
+
+    ord_exist = wko_exist = true;
+    PostMessage('WB_A');
+    RetitleCalendar();
+}
+
+void WQApp::SaveProjekt(const BMessage*)
+{
+    if (!STWorker::getSTWorker()) {
+        std::printf("App no Worker\n");
+        return;
+    }
+    if (!SaveDocument())
+        return;
+    RetitleCalendar();
+    PostMessage('SCLF');
+}
+
+void WQApp::SaveWithName(const BMessage* request)
+{
+    std::string typed;
+    if (request->FindString("name", &typed) != B_OK && request->FindString("save_as", &typed) != B_OK) {
+        std::printf("Err Filename\n");
+        return;
+    }
+    if (!wko_exist || !ord_exist) {
+        std::printf(wko_exist ? "no 0 return\n" : "no w return\n");
+        return;
+    }
+    const std::string name = ProjectNameOf(typed);
+    if (!AcceptAsFileName(name))
+        return;
+
+    entry_ref folder;
+    const bool fromPanel = request->FindRef("directory", &folder) == B_OK;
+    const std::string leaf = name + kProjectExtension;
+    const std::string path = entry_ref((fromPanel ? folder.Path() : ProjectsFolder()) + "/" + leaf).Path();
+    // The panel has asked about the very name that was typed, but not about one completed here.
+    if (!(fromPanel && typed == leaf) && !AcceptReplacing(path))
+        return;
+    if (!SaveDocumentAs(path, name))
+        return;
+
+    QuitWindow(kOrderWindow);
+    QuitWindow(kWorkerWindow);
+    RetitleCalendar();
+    for (uint32 code : { 'SCLF', 'WQWO', 'WQOO', 'WB_A' })
+        PostMessage(code);
+}
+
+void WQApp::CloseOrder()
+{
+    QuitWindow(kOrderWindow);
+    SendCode(kFinanceWindow, '5000');
+    if (STOrder* orders = STOrder::getSTOrder()) {
+        orders->DeleteMe();
+        DEFS_ORD_IO = "_";
+    }
+    ord_exist = false;
+    ForgetDocument();
+}
+
+void WQApp::CloseWorker()
+{
+    QuitWindow(kWorkerWindow);
+    if (STWorker* workers = STWorker::getSTWorker())
+        workers->DeleteMe();
+    wko_exist = false;
+    ForgetDocument();
+}
+
+void WQApp::GetNameForNewFile(BMessage request)
+{
+    BPoint corner;
+    WithWindow(kCalendarWindow, [&](BWindow& calendar) { corner = calendar.Frame().LeftTop(); });
+    corner += BPoint(80, 80);
+    if (request.what == 'NNA_')
+        request.AddRect("_wsize", BRect(corner.x, corner.y, 300, 128));
+    ConfigCard::getConfigCard(
+        BRect(corner.x, corner.y, -1, -1), "", &request, ConfigCard::kNamePage, BRect(0, 0, 260, 88))
+        ->Show();
+}
+
+void WQApp::DoWithOrder(const BMessage* message)
+{
+    STOrder* orders = STOrder::getSTOrder();
+    if (!orders) {
+        ord_exist = false;
+        std::printf("DoWithOrder %s CANCELD\n", long2asc(message->what).c_str());
+        return;
+    }
+
+    switch (message->what) {
+    case 'C2PR':
+        if (orders->lastSort == kNotSorted)
+            std::printf("oops - restore priority \n");
+        PostMessage(orders->lastSort == kSortedByPlanDate ? 'OsDD' : 'OsPD');
+        break;
+    case 'OOF+':
+        if (orders->minimumGap < kMaxGap)
+            ChangeMinimumGap(+1);
+        break;
+    case 'OOF-':
+        if (orders->minimumGap > kMinGap)
+            ChangeMinimumGap(-1);
+        break;
+    case 'OADD':
+        orders->AddOrder();
+        PostMessage('WQOO');
+        break;
+    case 'O+TF':
+        orders->AddOrderTemplate(message);
+        break;
+    case 'o_DL':
+        orders->AllSameDeadline(kDeadlineForAll);
+        break;
+    case 'o-DL':
+        orders->AllSameDeadline(kDeadlineAsMinimum);
+        break;
+    case 'o+DL':
+        orders->AllSameDeadline(kDeadlineAsMaximum);
+        break;
+    case 'OCHA':
+    case 'HUPD':
+        orders->CheckAllOrders();
+        SendCode(kCalendarWindow, 'WB_A');
+        break;
+    case 'OsDD':
+    case 'OsPD':
+        message->what == 'OsDD' ? orders->Sort2DeadDatum() : orders->Sort2PlanDatum();
+        SendCode(kCalendarWindow, 'WB_A');
+        PostMessage('TUPD');
+        break;
+    case 'OMK+':
+        orders->MarkedMoveDay(kMoveEarlier);
+        break;
+    case 'OMK-':
+        orders->MarkedMoveDay(kMoveLater);
+        break;
+    case 'OMRK':
+        orders->MarkOrderX(message);
+        break;
+    case 'OPRL':
+        orders->PrintListAsc();
+        break;
+    case 'OPRH':
+        orders->UserDefOut(htm_form);
+        break;
+    case 'OPTS':
+        orders->ScanOrderTimes();
+        break;
+    case 'OPTE':
+        orders->OptimiertToLeftDay(kGapBetweenOrders);
+        break;
+    case 'OPTO':
+        orders->OptimiertDiffTimesA();
+        break;
+    case 'OPTC':
+        orders->OptimiertDiffTimesC();
+        break;
+    case 'OPTD':
+        orders->OptimiertDiffTimesD(true);
+        break;
+    case 'OP|<':
+        orders->OptimiertDiffTimesR();
+        break;
+    case 'RPDL':
+        orders->RestorePDL();
+        break;
+    case 'OLCO':
+        orders->SetLiveColors();
+        break;
+    default:
+        std::printf("WQ-App::DoWithOrder? '%s'\n", long2asc(message->what).c_str());
+    }
+}
+
+void WQApp::ChangeMinimumGap(int32 days)
+{
+    const int32 gap = STOrder::getSTOrder()->minimumGap += days;
+    Prefs::getSTPrefs()->min_ord_offset = gap;
+    PostMessage('SW_U');
+    ToInfoPopper(Tr("min. Offset between Orders: ") + std::to_string(gap), kNoticeParameter, true);
+}
+
+void WQApp::DoWithWorker(const BMessage* message)
+{
+    STWorker* workers = STWorker::getSTWorker();
+    if (!workers) {
+        wko_exist = false;
+        std::printf("DoWithWorker %s CANCELD\n", long2asc(message->what).c_str());
+        return;
+    }
+
+    switch (message->what) {
+    case 'HUPD':
+        workers->CheckAllWorkers();
+        break;
+    case 'WADD':
+        workers->AddWorker();
+        SendCode(kCalendarWindow, 'WB_A');
+        break;
+    case 'W+TF':
+        workers->AddWorkerTemplate(message);
+        SendCode(kCalendarWindow, 'WB_A');
+        break;
+    case 'WM2O':
+        workers->MoveToOtherPlace(message);
+        break;
+    case 'WCST':
+        workers->PrintKurzarbeitAsc();
+        break;
+    default:
+        std::printf("WQ-App::DoWithWorker? '%s'\n", long2asc(message->what).c_str());
+    }
+}
+
+void WQApp::DoWithHolidays(const BMessage* message)
+{
+    if (message->what != 'Hrel') {
+        std::printf("WQ-App::DoWithHolidays? '%s'\n", long2asc(message->what).c_str());
+        return;
+    }
+
+    // The project lock is held throughout, so no window sees the moment without a list.
+    STHolidays::getSTHolidays()->DeleteMe();
+    STHolidays::getSTHolidays();
+    if (STWorker* workers = STWorker::getSTWorker())
+        workers->CheckAllWorkers();
+    if (STOrder* orders = STOrder::getSTOrder())
+        orders->CheckAllOrders();
+    for (uint32 code : { 'WBRA', 'CVMO', 'Hrog' })
+        PostMessage(code);
+}
