@@ -53,6 +53,8 @@ public:
     // The deadline and the plan date.
     void NewODli(std::string_view day, bool recheck);
     void NewOPdl(std::string_view day, bool recheck);
+    // Later by that many days, without a recheck.
+    void MovePlanDate(int32 days);
 
     // Active or in progress: shown in the worker calendar and moved by the optimiser.
     bool IsRunning() const { return status == kOrderActive || status == kOrderProgress; }
@@ -70,7 +72,9 @@ public:
     // Asks the statistics and the timeline rows of the order's workers to redraw.
     void SendToCal() const;
 
-    // The optimiser's tools. The first two lay the open subjobs out forward, from `moveDays` before
+    // Running, plannable, and with an open job of a known worker: the optimiser places only these.
+    bool HasWorkToPlan() const;
+    // The optimiser's tools. These two lay the open subjobs out forward, from `moveDays` before
     // their present begin or from the given day, and take the plan date from the last one's end.
     void SetPbTimesForward();
     void MoveToThisBeginDay(const qj_calday& day);

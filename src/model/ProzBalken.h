@@ -22,6 +22,9 @@ enum SubjobStatus : uint8 {
 // The worker ID of an info field: a note box in the order window, not a job.
 constexpr int32 kInfoFieldID = 9999;
 
+// Files keep a bar's frame in cells of the order window's grid.
+constexpr float kPixelsPerFrameCell = 10;
+
 // The most characters that the setters keep of an order's or a subjob's texts.
 constexpr size_t kMaxRecordText = 80;
 

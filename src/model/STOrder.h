@@ -11,7 +11,6 @@
 
 class BMenu;
 class BMessage;
-class STWorker;
 
 // Which date FindEarliestJob and FindLatestJob look at.
 enum OrderDateKind : int32 {
@@ -140,7 +139,12 @@ private:
 
     int32 IndexOf(const Order* order) const; // -1 when it is not in the list
     void SortBy(std::string Order::* date, OrderSortMode mode);
+    // False when the pass must not run.
+    bool BeginPass(bool freeWorkers);
     void LeaveOptimiser();
+
+    static void AnnounceAddedOrder(int32 id);
+    static void ShowInDetails(const Order* order, const char* type, const char* info = nullptr);
 
     static inline STOrder* aOrderLZgr = nullptr;
 

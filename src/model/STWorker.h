@@ -103,6 +103,7 @@ private:
     ~STWorker();
 
     int32 RowOfID(int32 id) const; // -1 for an unknown ID
+    void Append(std::vector<std::unique_ptr<Worker>> workers);
     void AnnounceAddedWorkers();
     void RebuildCostCenters();
     bool IsCostCenterHidden(std::string_view name) const;

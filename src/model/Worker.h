@@ -77,6 +77,8 @@ public:
     TInt GetTagesStdYD(int32 index, int32 traceMode = 0) const;
     TInt GetTagesStdWD(int32 weekday) const;
     TInt GetTagesStdCD(const qj_calday& day) const;
+    // The hours of a table day, or beyond the table those of the week model.
+    TInt PlanningHours(int32 index) const;
     bool HasWorkingHours() const;
 
     // The number of days with hours from `first` up to, but not including, `second`.
@@ -160,6 +162,7 @@ private:
     static constexpr int32 kTableSize = 740;
 
     void MarkDays(const std::vector<qj_calday>& days, DayCode code);
+    std::vector<qj_calday> SortedUdays() const;
     bool IsFreeWeekday(std::string_view day) const;
     bool IsPublicHoliday(std::string_view day) const;
 

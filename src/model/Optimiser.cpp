@@ -1,0 +1,305 @@
+// The optimiser's passes and their undo. Every pass takes the orders as a queue, in list order: an
+// order is placed once, then keeps its workers busy until its subjobs end (their FS points), and the
+// orders behind it have to wait for them.
+
+#include "app/Labels.h"
+#include "base/Alerts.h"
+#include "base/Post.h"
+#include "base/Trace.h"
+#include "model/HierarchyRule.h"
+#include "model/STOrder.h"
+#include "model/STWorker.h"
+
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+constexpr int32 kDaysPerWeek = 7;
+
+// The coarse move stops this many days short, so that the walk day by day settles the rest.
+constexpr int32 kCoarseMargin = 2;
+
+// A begin day is the day before the work starts, so this lets work start on the FS point itself.
+constexpr int32 kNoGap = -1;
+
+// A century: no walk gets this far unless its order cannot be placed at all.
+constexpr int32 kMaxWalkDays = 36'525;
+
+// Gives each order that has work to plan its turn; `place` answers whether it moved the order.
+bool PlaceInTurn(const STOrder& list, const auto& place)
+{
+    bool anyMoved = false;
+    for (const auto& order : list.Orders()) {
+        if (!order->HasWorkToPlan())
+            continue;
+        anyMoved |= place(*order);
+        order->StampWkoFSPoint();
+    }
+    return anyMoved;
+}
+
+void MoveAndReplan(Order& order, int32 days)
+{
+    order.MovePlanDate(days);
+    order.OrgTimeBase();
+}
+
+void MoveCoarsely(Order& order)
+{
+    int32 freeDays = Order::kMaxMoveDays;
+    while (freeDays == Order::kMaxMoveDays) {
+        freeDays = order.DaysToWkoFSPoint(kCalendarDays);
+        const bool barelyFree = freeDays >= 0 && freeDays < kCoarseMargin;
+        MoveAndReplan(order, barelyFree ? 1 : kCoarseMargin - freeDays);
+    }
+}
+
+// The days from the worker's FS point to the subjob's begin.
+int32 Slack(const ProzBalken& subjob)
+{
+    return DiffDays(subjob.beginDay, subjob.worker->fsPoint);
+}
+
+const ProzBalken* CriticalSubjob(const Order& order)
+{
+    const ProzBalken* critical = nullptr;
+    for (const auto& subjob : order.subjobs) {
+        if (subjob->IsOpenJob() && subjob->worker && (!critical || Slack(*subjob) < Slack(*critical)))
+            critical = subjob.get();
+    }
+    return critical;
+}
+
+bool WalkWhile(Order& order, int32 step, const auto& goOn)
+{
+    for (int32 days = 0; goOn(); ++days) {
+        if (days == kMaxWalkDays)
+            return false;
+        MoveAndReplan(order, step);
+    }
+    return true;
+}
+
+// Ends on the first plan date at which the critical subjob keeps the gap. Weekends make the slack
+// jump, so the walk goes past that date and comes back to it from the early side.
+bool MoveToEarliestDay(Order& order, int32 minimumGap, GapMode mode)
+{
+    const std::string oldPlanDate = order.planDate;
+    MoveCoarsely(order);
+    const ProzBalken& critical = *CriticalSubjob(order);
+    const int32 gap = mode == kGapAlsoBeforeFirst || critical.worker->fsStamped ? minimumGap : kNoGap;
+
+    const bool placed = WalkWhile(order, 1, [&] { return Slack(critical) <= 0; })
+        && WalkWhile(order, -1, [&] { return Slack(critical) >= gap; })
+        && WalkWhile(order, 1, [&] { return Slack(critical) < gap; });
+
+    if (!placed) {
+        Trace("Order '%s' is not plannable: no day keeps the gap\n", order.name.c_str());
+        order.planDate = oldPlanDate;
+    }
+    order.PruefeOrder(false);
+    order.plannable = order.plannable && placed;
+    return placed;
+}
+
+void ListSubjobTimes(const Order& order)
+{
+    for (const auto& subjob : order.subjobs) {
+        if (!subjob->worker)
+            continue;
+        const Worker& worker = *subjob->worker;
+        Trace("\n%15s: ", worker.name.c_str());
+        if (subjob->IsOpen()) {
+            Trace("fspoint[%s] latestbegin:[%s] [%d]", CDay2str(worker.fsPoint).c_str(),
+                CDay2str(subjob->beginDay).c_str(), -Slack(*subjob));
+        } else {
+            Trace("PB_CLOSED");
+        }
+    }
+}
+
+} // namespace
+
+void STOrder::SavePDL()
+{
+    if (planDatesSaved)
+        return;
+    for (const auto& order : fOrders)
+        order->planDateBackup = str2CDay(order->planDate);
+    planDatesSaved = true;
+}
+
+void STOrder::RestorePDL()
+{
+    if (!planDatesSaved)
+        return;
+    const HierarchyRule rule;
+    for (const auto& order : fOrders)
+        order->NewOPdl(CDay2str(order->planDateBackup), true);
+    LeaveOptimiser();
+}
+
+void STOrder::PokeThisPDL()
+{
+    Trace(" PokeThisPDL(F5)\n");
+    for (const auto& order : fOrders)
+        order->NewOPdl(CDay2str(order->planDateBackup), false);
+    LeaveOptimiser();
+}
+
+void STOrder::CommitPlanDates()
+{
+    if (!optimised)
+        return;
+    Trace("Fix to optimized data...\n");
+    planDatesSaved = false;
+    SavePDL();
+    PokeThisPDL();
+    PostToApp('CFKS');
+}
+
+void STOrder::LeaveOptimiser()
+{
+    if (STWorker* workers = STWorker::getSTWorker())
+        workers->fsValid = false;
+    planDatesSaved = optimised = nothingMoved = false;
+    PostToApp('WBRA');
+    PostToApp('CFKS');
+}
+
+bool STOrder::BeginPass(bool freeWorkers)
+{
+    STWorker* workers = STWorker::getSTWorker();
+    if (nothingMoved || !workers)
+        return false;
+    if (freeWorkers)
+        workers->ClearAllFSPoint(false);
+    SavePDL();
+    optimised = true;
+    return true;
+}
+
+void STOrder::OptimiertToLeftDay(GapMode mode)
+{
+    if (!BeginPass(!optimised)) {
+        if (!nothingMoved)
+            ProgramBeep();
+        return;
+    }
+
+    const HierarchyRule rule;
+    PlaceInTurn(*this, [&](Order& order) { return MoveToEarliestDay(order, minimumGap, mode); });
+    nothingMoved = true;
+    ProgramBeep();
+    PostToApp('WBRA');
+    PostToApp('TUPD');
+    PostToApp('CFKS');
+}
+
+void STOrder::OptimiertDiffTimesR()
+{
+    const HierarchyRule rule;
+    const int32 usualGap = std::exchange(minimumGap, kDaysPerWeek);
+    OptimiertToLeftDay(kGapAlsoBeforeFirst);
+    minimumGap = usualGap;
+    PostToApp('CFKS');
+}
+
+void STOrder::OptimiertOneDay(int32 limit)
+{
+    if (!BeginPass(true)) {
+        if (!nothingMoved)
+            ProgramBeep();
+        return;
+    }
+
+    nothingMoved = !PlaceInTurn(*this, [&](Order& order) {
+        if (order.DaysToWkoFSPoint(kWorkingDays) < limit)
+            return false;
+        MoveAndReplan(order, -1);
+        order.moveDays = 0;
+        return true;
+    });
+    if (nothingMoved)
+        ProgramBeep();
+}
+
+void STOrder::OptimiertDiffTimesA()
+{
+    STWorker* workers = STWorker::getSTWorker();
+    if (!workers)
+        return;
+    if (nothingMoved) {
+        Trace("all at leftsided..\n");
+        return;
+    }
+
+    workers->ClearAllFSPoint(true);
+    OptimiertOneDay(1);
+    PostToApp('WBRA');
+    PostToApp('CFKS');
+}
+
+void STOrder::OptimiertDiffTimesC()
+{
+    if (!BeginPass(true))
+        return;
+
+    const HierarchyRule rule;
+    nothingMoved = !PlaceInTurn(*this, [](Order& order) {
+        if (order.DaysToWkoFSPoint(kCalendarDays) < 1)
+            return false;
+        order.SetPbTimesForward();
+        return true;
+    });
+    if (nothingMoved)
+        ProgramBeep();
+    PostToApp('WBRA');
+    PostToApp('CFKS');
+}
+
+void STOrder::OptimiertDiffTimesD(bool notify)
+{
+    if (!BeginPass(true))
+        return;
+    Trace("%s\n", lastSort == kSortedByDeadline ? "SORT_ODL" : lastSort == kSortedByPlanDate ? "SORT_OPD" : "SORT_NOT");
+
+    const HierarchyRule rule;
+    qj_calday begin = Today();
+    nothingMoved = !PlaceInTurn(*this, [&](Order& order) {
+        const int32 daysEarlier = order.DaysToWkoFSPoint(kCalendarDays) - 1;
+        order.moveDays = daysEarlier;
+        order.SetPbTimesForward();
+        order.FindLastFSPoint(begin);
+        order.MoveToThisBeginDay(begin);
+        order.PruefeOrder(false);
+        return daysEarlier > 0;
+    });
+
+    if (notify) {
+        PostToApp('WBRA');
+        ProgramBeep();
+    }
+    PostToApp('CFKS');
+}
+
+void STOrder::ScanOrderTimes() const
+{
+    Trace("\n\nScanOrderTimes(F6)");
+    if (const Order* order = GetOrder(markedIndex); order && order->marked) {
+        Trace("\nORDER:[%16s] (right_marked)", order->name.c_str());
+        ListSubjobTimes(*order);
+        Trace("\n\n");
+        return;
+    }
+
+    for (const auto& order : fOrders) {
+        Trace("\n[%d]ORDER:[%16s]", order->marked, order->name.c_str());
+        if (order->IsRunning())
+            ListSubjobTimes(*order);
+        else
+            Trace(" (%d|%s) WRONG STATUS", order->status, Tr(o_stat, order->status));
+    }
+    Trace("\n\n");
+}

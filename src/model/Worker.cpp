@@ -1,0 +1,197 @@
+#include "model/Worker.h"
+
+#include "app/STLabel.h"
+#include "app/Settings.h"
+#include "base/Edition.h"
+#include "base/Post.h"
+#include "base/Text.h"
+#include "base/Trace.h"
+#include "kit/app/Message.h"
+#include "kit/interface/Bitmap.h"
+#include "model/PeopleFolder.h"
+#include "model/STHolidays.h"
+#include "model/STOrder.h"
+#include "model/STWorker.h"
+#include "widgets/MenuIconItem.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int32 kMonths = 12;
+constexpr int32 kWeeksPerSalary = 4;
+
+std::array<TInt, kMonths + 1> WithYearTotal(std::array<TInt, kMonths + 1> months)
+{
+    for (int32 month = 1; month <= kMonths; ++month)
+        months[0] = Add2TInt(months[0], months[month]);
+    return months;
+}
+
+std::array<TInt, kMonths + 1> DefaultHoursByMonth(const Worker& worker, int32 year)
+{
+    qj_calday day { .year = year };
+    std::vector<bool> isHoliday(TagePerJahr(year));
+    for (int32 offset : STHolidays::getSTHolidays()->HolidayOffsets(worker.region, day, TagePerJahr(year)))
+        isHoliday[offset] = true;
+
+    std::array<TInt, kMonths + 1> months {};
+    for (bool holiday : isHoliday) {
+        if (!holiday)
+            months[day.month] = Add2TInt(months[day.month], worker.GetTagesStdCD(day));
+        NextCDay(day);
+    }
+    return WithYearTotal(months);
+}
+
+std::array<TInt, kMonths + 1> ShortWorkHoursByMonth(const Worker& worker, int32 year)
+{
+    std::array<TInt, kMonths + 1> months {};
+    for (const qj_calday& day : worker.sDays) {
+        if (day.year == year && day.month >= 1 && day.month <= kMonths)
+            months[day.month] = Add2TInt(months[day.month], worker.GetTagesStdCD(day));
+    }
+    return WithYearTotal(months);
+}
+
+void TraceShortWork(const Worker& worker)
+{
+    Trace("\n\t{%d} ID:%d [%s] ", worker.nr, worker.id, worker.name.c_str());
+    Trace("\n monatliche Default-Std:\n");
+    for (TInt hours : worker.monthHours)
+        Trace("%s ", TInt2str(hours).c_str());
+    Trace("\n monatliche Kurzarbeit-Std:\n");
+    for (TInt hours : worker.monthSwdHours)
+        Trace("%s ", TInt2str(hours).c_str());
+    Trace("\n in Prozent: \n");
+    for (float percent : worker.monthSwdPercent)
+        Trace("%7.2f ", percent);
+    Trace("\n");
+}
+
+} // namespace
+
+Worker::Worker()
+    : nr(++Nr)
+    , id(nr)
+    , name(StringPrintf("new_%03d", nr + 1))
+    , alias(StringPrintf("name_%03d", nr + 1))
+    , week(NewWkoWeek())
+    , weekHours(SumAktWkoWeek(week))
+    , currency(cdWorker)
+    , fsPoint(Today())
+    , fTableStart(fsPoint)
+{
+    if (IsHarveztone())
+        region = SystemLanguageCode();
+}
+
+Worker::~Worker() = default;
+
+void Worker::NewWName(const std::string& text)
+{
+    if (text == name)
+        return;
+    name = text;
+    PostToApp('TUPD');
+
+    const STWorker* workers = STWorker::getSTWorker();
+    BMessage notice('WBRO');
+    notice.AddString("_From_", "Worker");
+    notice.AddString("informer", "newName");
+    notice.AddInt32("xworker", workers ? workers->FindWorkerNrOverID(id) : kIndexNotFound);
+    PostToApp(notice);
+}
+
+void Worker::NewWAlia(const std::string& text)
+{
+    alias = text;
+    hasPeople = CheckLocalPeople();
+}
+
+void Worker::NewWKstl(const std::string& text, bool rebuildCostCenters)
+{
+    kostNr = text;
+    if (!rebuildCostCenters)
+        return;
+    if (STWorker* workers = STWorker::getSTWorker())
+        workers->CostCenterList(kCostCentersRebuild);
+}
+
+void Worker::NewRegion(uint32 code, bool recheck)
+{
+    region = code;
+    AllDaysTable();
+    if (region == kNoRegion)
+        flagIcon.reset();
+    else
+        AskForMicn();
+    homeRegion = STHolidays::getSTHolidays()->IsDefaultRegion(region);
+
+    if (!recheck)
+        return;
+    if (STOrder* orders = STOrder::getSTOrder())
+        orders->CheckAllOrders();
+    PostToApp('WBRA');
+}
+
+void Worker::AskForMicn()
+{
+    flagIcon = MenuIconItem::FindFlaggeBitmap(static_cast<int32>(region));
+}
+
+void Worker::SetWochenStd()
+{
+    weekHours = SumAktWkoWeek(week);
+    PostToApp('TUPD');
+}
+
+bool Worker::CheckLocalPeople()
+{
+    return CheckLocalPeople(PeopleFolder());
+}
+
+bool Worker::CheckLocalPeople(const PeopleFolder& people)
+{
+    peopleNode.Unset();
+    peoplePath = people.Find(name, alias);
+    return !peoplePath.empty() && peopleNode.SetTo(peoplePath.c_str()) == B_OK;
+}
+
+bool Worker::HasOpenJobs() const
+{
+    if (const STOrder* orders = STOrder::getSTOrder()) {
+        for (const auto& order : orders->Orders()) {
+            if (std::ranges::any_of(order->subjobs, [&](const auto& job) { return job->workerID == id; }))
+                return true;
+        }
+    }
+    Trace(" NO open jobs \n");
+    return false;
+}
+
+float Worker::GetLohnGehalt(bool asMonthly) const
+{
+    if (asMonthly == monthly)
+        return wage;
+
+    const int32 wholeHours = kWeeksPerSalary * TInt2minutes(weekHours) / 60;
+    if (asMonthly)
+        return wage * wholeHours;
+    return wholeHours > 0 ? wage / wholeHours : 0;
+}
+
+void Worker::KuArStatistic(int32 year, bool verbose)
+{
+    monthHours = DefaultHoursByMonth(*this, year);
+    monthSwdHours = ShortWorkHoursByMonth(*this, year);
+    for (int32 month = 0; month <= kMonths; ++month)
+        monthSwdPercent[month] = AskTIntPercent(monthHours[month], monthSwdHours[month]);
+
+    kuArText.clear();
+    for (int32 month = 1; month <= kMonths; ++month)
+        kuArText += StringPrintf("%s=%5.2f|", TInt2str(monthSwdHours[month]).c_str(), monthSwdPercent[month]);
+
+    if (verbose)
+        TraceShortWork(*this);
+}

@@ -1,0 +1,161 @@
+// A worker's capacity, day by day. All planning reads its hours from here.
+
+#include "model/Worker.h"
+
+#include "app/Prefs.h"
+#include "app/Settings.h"
+#include "base/Trace.h"
+#include "model/STHolidays.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int32 kDaysPerWeek = 7;
+constexpr int32 kTraceLabels = 1;
+constexpr int32 kTraceCodes = 2;
+
+bool IsWeekdayCode(char code)
+{
+    return code >= '0' && code <= '6';
+}
+
+void TraceDayLabel(char code)
+{
+    constexpr std::string_view kCodes = "0123456FISUf";
+    constexpr const char* kLabels[]
+        = { "Mon", "Die", "Mit", "Don", "Fre", "Sam", "Son", "HDY", "ILL", "SWD", "ULB", "FDY" };
+
+    const size_t found = kCodes.find(code);
+    if (found != std::string_view::npos)
+        Trace("%s ", kLabels[found]);
+    else
+        Trace(" cara: %d %c  ", code, code);
+}
+
+void TraceTableDay(const Worker& worker, int32 index, char code, int32 traceMode)
+{
+    Trace(" %s (%d) ", worker.name.c_str(), index);
+    if (traceMode == kTraceLabels)
+        TraceDayLabel(code);
+    else if (traceMode == kTraceCodes)
+        Trace("%c", code);
+
+    if (IsWeekdayCode(code))
+        Trace(" =%d std \n", worker.GetTagesStdWD(code - '0'));
+    else
+        Trace("\n");
+}
+
+} // namespace
+
+void Worker::AllDaysTable(const char* day)
+{
+    fTableStart = day ? str2CDay(day) : Today();
+    fTableStart.day = 1;
+    fTableWeekday = CDayIsWDay(fTableStart);
+
+    for (int32 index = 0; index < kTableSize; ++index) {
+        const int32 weekday = (fTableWeekday + index) % kDaysPerWeek;
+        fDayTable[index] = week[weekday].hours > 0 ? static_cast<char>('0' + weekday) : char { kDayFree };
+    }
+    fDayTable[kDayTableDays] = '\0';
+
+    // On one and the same day, each kind overrides those before it.
+    if (HasOption(kOptionUseHolidays)) {
+        for (int32 index : STHolidays::getSTHolidays()->HolidayOffsets(region, fTableStart, kDayTableDays))
+            fDayTable[index] = kDayHoliday;
+    }
+    MarkDays(uDays, kDayOff);
+    MarkDays(iDays, kDayIll);
+    MarkDays(sDays, kDayShortWork);
+}
+
+void Worker::MarkDays(const std::vector<qj_calday>& days, DayCode code)
+{
+    for (const qj_calday& day : days) {
+        const int32 index = TableIndex(day);
+        if (index >= 0 && index < kDayTableDays)
+            fDayTable[index] = code;
+    }
+}
+
+std::string_view Worker::DayTable() const
+{
+    return { fDayTable.data(), kDayTableDays };
+}
+
+char Worker::DayCodeAt(int32 index) const
+{
+    return index >= 0 && index < kDayTableDays ? fDayTable[index] : '\0';
+}
+
+TInt Worker::GetTagesStdYD(int32 index, int32 traceMode) const
+{
+    if (index < 0 || index >= kTableSize) {
+        if (traceMode != 0)
+            Trace(" !YD_DTS! ");
+        return kHoursOutsideTable;
+    }
+
+    const char code = fDayTable[index];
+    if (Prefs::getSTPrefs()->withoutHolidays) {
+        const bool works = code != kDayHoliday && code != kDayIll && code != kDayFree;
+        return works ? week[(fTableWeekday + index) % kDaysPerWeek].hours : 0;
+    }
+
+    if (traceMode != 0)
+        TraceTableDay(*this, index, code, traceMode);
+    return IsWeekdayCode(code) ? week[code - '0'].hours : 0;
+}
+
+TInt Worker::GetTagesStdWD(int32 weekday) const
+{
+    if (weekday < 0 || weekday >= kDaysPerWeek) {
+        Trace(" !WD=%d! ", weekday);
+        return 0;
+    }
+    return week[weekday].hours;
+}
+
+TInt Worker::GetTagesStdCD(const qj_calday& day) const
+{
+    return GetTagesStdWD(CDayIsWDay(day));
+}
+
+TInt Worker::PlanningHours(int32 index) const
+{
+    const TInt hours = GetTagesStdYD(index);
+    if (hours != kHoursOutsideTable)
+        return hours;
+    return week[((fTableWeekday + index) % kDaysPerWeek + kDaysPerWeek) % kDaysPerWeek].hours;
+}
+
+bool Worker::HasWorkingHours() const
+{
+    return std::ranges::any_of(week, [](const daymark& day) { return day.hours > 0; });
+}
+
+int32 Worker::DiffDaysOverHours(const qj_calday& first, const qj_calday& second) const
+{
+    const int32 begin = TableIndex(first);
+    const int32 end = TableIndex(second);
+
+    // Days outside the table all count, so only the table can hold days to take away.
+    int32 days = std::max(end - begin, 0);
+    for (int32 index = std::max(begin, 0); index < std::min(end, kTableSize); ++index) {
+        if (GetTagesStdYD(index) <= 0)
+            --days;
+    }
+    return days;
+}
+
+void Worker::TravelDaysForward(const qj_calday& day, TInt hours) const
+{
+    Trace(" %d hours from this day", hours);
+    qj_calday current = day;
+    for (int32 minutes = TInt2minutes(hours); minutes > 0; NextCDay(current)) {
+        minutes -= TInt2minutes(GetTagesStdYD(TableIndex(current), kTraceCodes));
+        Trace("{Rest:%d} am %s\n", minutes2TInt(std::max(minutes, 0)), CDay2str(current).c_str());
+    }
+}
