@@ -1,8 +1,8 @@
 #include "base/ColorGenerator.h"
 
-#include "base/Trace.h"
 #include "kit/interface/InterfaceDefs.h"
 
+#include <cstdio>
 #include <array>
 #include <cstdlib>
 
@@ -59,7 +59,7 @@ rgb_color PaletteColor(int32 palette, int32 selector, uint8 rising)
     case kPaletteGreyBlue:
         return { rising, rising, selector == 0 ? rising : falling, 0 };
     default:
-        Trace("oops default color\n");
+        printf("oops default color\n");
         return { rising, falling, rising, 0 };
     }
 }

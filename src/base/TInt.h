@@ -12,6 +12,16 @@ using TInt = int32;
 TInt Add2TInt(TInt a, TInt b);
 TInt Dec2TInt(TInt a, TInt b);
 
+constexpr int32 TInt2minutes(TInt value)
+{
+    return value / 100 * 60 + value % 100;
+}
+
+constexpr TInt minutes2TInt(int32 minutes)
+{
+    return minutes / 60 * 100 + minutes % 60;
+}
+
 // Reads "h", "h:mm", "h.mm", "h/mm" or "h,mm". Minutes from 60 to 73 count as 0 and higher ones
 // as 45, so that "7,75" is 7:45. A negative time gives 8:00.
 TInt str2Tint(std::string_view text);

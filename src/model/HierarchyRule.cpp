@@ -4,6 +4,7 @@
 #include "app/Settings.h"
 #include "base/Alerts.h"
 #include "base/Drawing.h"
+#include "base/ProgramBeep.h"
 #include "base/Text.h"
 #include "kit/interface/Window.h"
 #include "model/Order.h"

@@ -3,14 +3,13 @@
 // orders behind it have to wait for them.
 
 #include "app/Labels.h"
-#include "base/Alerts.h"
 #include "base/Post.h"
-#include "base/Trace.h"
+#include "base/ProgramBeep.h"
 #include "model/HierarchyRule.h"
 #include "model/STOrder.h"
 #include "model/STWorker.h"
 
-#include <cstdlib>
+#include <cstdio>
 #include <utility>
 
 namespace {
@@ -95,7 +94,7 @@ bool MoveToEarliestDay(Order& order, int32 minimumGap, GapMode mode)
         && WalkWhile(order, 1, [&] { return Slack(critical) < gap; });
 
     if (!placed) {
-        Trace("Order '%s' is not plannable: no day keeps the gap\n", order.name.c_str());
+        printf("Order '%s' is not plannable: no day keeps the gap\n", order.name.c_str());
         order.planDate = oldPlanDate;
     }
     order.PruefeOrder(false);
@@ -109,12 +108,12 @@ void ListSubjobTimes(const Order& order)
         if (!subjob->worker)
             continue;
         const Worker& worker = *subjob->worker;
-        Trace("\n%15s: ", worker.name.c_str());
+        printf("\n%15s: ", worker.name.c_str());
         if (subjob->IsOpen()) {
-            Trace("fspoint[%s] latestbegin:[%s] [%d]", CDay2str(worker.fsPoint).c_str(),
+            printf("fspoint[%s] latestbegin:[%s] [%d]", CDay2str(worker.fsPoint).c_str(),
                 CDay2str(subjob->beginDay).c_str(), -Slack(*subjob));
         } else {
-            Trace("PB_CLOSED");
+            printf("PB_CLOSED");
         }
     }
 }
@@ -142,7 +141,7 @@ void STOrder::RestorePDL()
 
 void STOrder::PokeThisPDL()
 {
-    Trace(" PokeThisPDL(F5)\n");
+    printf(" PokeThisPDL(F5)\n");
     for (const auto& order : fOrders)
         order->NewOPdl(CDay2str(order->planDateBackup), false);
     LeaveOptimiser();
@@ -152,7 +151,7 @@ void STOrder::CommitPlanDates()
 {
     if (!optimised)
         return;
-    Trace("Fix to optimized data...\n");
+    printf("Fix to optimized data...\n");
     planDatesSaved = false;
     SavePDL();
     PokeThisPDL();
@@ -231,7 +230,7 @@ void STOrder::OptimiertDiffTimesA()
     if (!workers)
         return;
     if (nothingMoved) {
-        Trace("all at leftsided..\n");
+        printf("all at leftsided..\n");
         return;
     }
 
@@ -263,7 +262,7 @@ void STOrder::OptimiertDiffTimesD(bool notify)
 {
     if (!BeginPass(true))
         return;
-    Trace("%s\n", lastSort == kSortedByDeadline ? "SORT_ODL" : lastSort == kSortedByPlanDate ? "SORT_OPD" : "SORT_NOT");
+    printf("%s\n", lastSort == kSortedByDeadline ? "SORT_ODL" : lastSort == kSortedByPlanDate ? "SORT_OPD" : "SORT_NOT");
 
     const HierarchyRule rule;
     qj_calday begin = Today();
@@ -286,20 +285,20 @@ void STOrder::OptimiertDiffTimesD(bool notify)
 
 void STOrder::ScanOrderTimes() const
 {
-    Trace("\n\nScanOrderTimes(F6)");
+    printf("\n\nScanOrderTimes(F6)");
     if (const Order* order = GetOrder(markedIndex); order && order->marked) {
-        Trace("\nORDER:[%16s] (right_marked)", order->name.c_str());
+        printf("\nORDER:[%16s] (right_marked)", order->name.c_str());
         ListSubjobTimes(*order);
-        Trace("\n\n");
+        printf("\n\n");
         return;
     }
 
     for (const auto& order : fOrders) {
-        Trace("\n[%d]ORDER:[%16s]", order->marked, order->name.c_str());
+        printf("\n[%d]ORDER:[%16s]", order->marked, order->name.c_str());
         if (order->IsRunning())
             ListSubjobTimes(*order);
         else
-            Trace(" (%d|%s) WRONG STATUS", order->status, Tr(o_stat, order->status));
+            printf(" (%d|%s) WRONG STATUS", order->status, Tr(o_stat, order->status));
     }
-    Trace("\n\n");
+    printf("\n\n");
 }

@@ -4,10 +4,10 @@
 #include "app/Settings.h"
 #include "base/Post.h"
 #include "base/Text.h"
-#include "base/Trace.h"
 #include "kit/app/Message.h"
 #include "model/STWorker.h"
 
+#include <cstdio>
 #include <algorithm>
 #include <ranges>
 
@@ -39,17 +39,17 @@ void Order::AddFirstPB()
 
 void Order::NewOAuft(std::string_view text)
 {
-    name = CutCharacters(text, kMaxRecordText);
+    name = CutRecordText(text);
 }
 
 void Order::NewOZnr(std::string_view text)
 {
-    infoA = CutCharacters(text, kMaxRecordText);
+    infoA = CutRecordText(text);
 }
 
 void Order::NewOWkz(std::string_view text)
 {
-    infoB = CutCharacters(text, kMaxRecordText);
+    infoB = CutRecordText(text);
 }
 
 void Order::NewODli(std::string_view day, bool recheck)
@@ -101,7 +101,7 @@ void Order::SendToCal() const
     PostToApp('TUPD');
     const STWorker* workers = STWorker::getSTWorker();
     if (DaStMode == DSM_AP1 || !workers) {
-        Trace("SendToCal: no rows to tell\n");
+        printf("SendToCal: no rows to tell\n");
         return;
     }
 
@@ -122,7 +122,7 @@ void Order::SendToCal() const
 
 void Order::PrintToStream() const
 {
-    Trace("order %d '%s' [%s][%s]: deadline %s, plan date %s, status %d, type %d\n", id, name.c_str(),
+    printf("order %d '%s' [%s][%s]: deadline %s, plan date %s, status %d, type %d\n", id, name.c_str(),
         infoA.c_str(), infoB.c_str(), deadline.c_str(), planDate.c_str(), status, type);
     for (const auto& subjob : subjobs)
         subjob->PrintToStream();

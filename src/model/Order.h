@@ -46,7 +46,7 @@ public:
     // Adds a subjob of the default length for the project's maintainer.
     void AddFirstPB();
 
-    // The name, info A and info B, each cut to kMaxRecordText characters.
+    // The name, info A and info B, each cut by CutRecordText.
     void NewOAuft(std::string_view text);
     void NewOZnr(std::string_view text);
     void NewOWkz(std::string_view text);

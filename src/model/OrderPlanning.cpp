@@ -4,10 +4,10 @@
 #include "model/Order.h"
 
 #include "base/Post.h"
-#include "base/Trace.h"
 #include "model/HierarchyRule.h"
 #include "model/STWorker.h"
 
+#include <cstdio>
 #include <algorithm>
 #include <ranges>
 
@@ -55,7 +55,7 @@ void Order::SortSubjobs()
     for (const auto& subjob : subjobs) {
         subjob->prio = index++;
         if (!subjob->FindWorker() && !subjob->infoField)
-            Trace(" PB-CHECK Worker not found [%d] oI:%d\n", subjob->workerID, id);
+            printf(" PB-CHECK Worker not found [%d] oI:%d\n", subjob->workerID, id);
     }
 }
 
@@ -101,7 +101,7 @@ void Order::AssignLevels()
 void Order::OrgTimeBase()
 {
     if (subjobs.empty()) {
-        Trace("OrgTimeBase: '%s' has no subjobs\n", name.c_str());
+        printf("OrgTimeBase: '%s' has no subjobs\n", name.c_str());
         return;
     }
     AssignLevels();
@@ -126,7 +126,7 @@ void Order::OrgTimeBase()
     }
 
     if (plannable && !complete)
-        Trace("Order '%s' is not plannable: a worker's hours never add up to a subjob's\n", name.c_str());
+        printf("Order '%s' is not plannable: a worker's hours never add up to a subjob's\n", name.c_str());
     plannable = complete;
 }
 
@@ -191,7 +191,7 @@ int32 Order::DaysToWkoFSPoint(DayCount count, bool trace)
 {
     moveDays = 0;
     if (!IsRunning()) {
-        Trace(" WRONG STATUS \n");
+        printf(" WRONG STATUS \n");
         return 0;
     }
     if (!STWorker::getSTWorker())
@@ -209,7 +209,7 @@ int32 Order::DaysToWkoFSPoint(DayCount count, bool trace)
                                                       : worker->DiffDaysOverHours(firstFree, subjob->beginDay);
         moveDays = distance < 0 ? distance : std::min(moveDays, distance);
         if (trace)
-            Trace(" %s: %d days, order: %d\n", worker->name.c_str(), distance, moveDays);
+            printf(" %s: %d days, order: %d\n", worker->name.c_str(), distance, moveDays);
     }
     return moveDays;
 }
@@ -217,7 +217,7 @@ int32 Order::DaysToWkoFSPoint(DayCount count, bool trace)
 void Order::FindLastFSPoint(qj_calday& day)
 {
     if (!IsRunning()) {
-        Trace(" WRONG STATUS \n");
+        printf(" WRONG STATUS \n");
         return;
     }
     if (!STWorker::getSTWorker())

@@ -1,10 +1,10 @@
 #include "model/OrderReader.h"
 
 #include "base/Text.h"
-#include "base/Trace.h"
 #include "model/BracketFields.h"
 #include "model/RecordFile.h"
 
+#include <cstdio>
 #include <algorithm>
 
 namespace {
@@ -75,7 +75,7 @@ void OrderReader::ReadLine(const RecordLine& line)
     } else if (line.tag == kTagNetAddress) {
         fSection.netAddress = line.rest;
     } else if (line.tag == kTagOwnColors) {
-        Trace("++++ Will show in own colors\n");
+        printf("++++ Will show in own colors\n");
         fSection.ownColors = true;
     } else if (line.tag == kTagScale) {
         ReadScale(line.rest);
@@ -141,7 +141,7 @@ void OrderReader::ReadScale(std::string_view text)
         Complain(StringPrintf("the calendar cannot show %d months", months));
         return;
     }
-    Trace("++++ Will show last Cal_scal %d\n", months);
+    printf("++++ Will show last Cal_scal %d\n", months);
     fSection.monthsShown = months;
 }
 

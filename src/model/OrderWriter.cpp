@@ -5,11 +5,11 @@
 #include "base/FileTypes.h"
 #include "base/Post.h"
 #include "base/Text.h"
-#include "base/Trace.h"
 #include "model/BracketFields.h"
 #include "model/RecordFile.h"
 #include "model/STOrder.h"
 
+#include <cstdio>
 #include <cmath>
 
 namespace {
@@ -31,11 +31,11 @@ void AppendFrame(std::string& out, BRect frame)
     uint32 bottom = ToCells(frame.bottom);
 
     if (right <= left) {
-        Trace(right == left ? "HH " : "RL ");
+        printf(right == left ? "HH " : "RL ");
         right = left + kMinBarCells;
     }
     if (bottom <= top) {
-        Trace(bottom == top ? "VV " : "UD ");
+        printf(bottom == top ? "VV " : "UD ");
         top = bottom;
         bottom = top + kMinBarCells;
     }

@@ -5,7 +5,7 @@
 #include <string>
 
 struct ProjectSize {
-    int32 workers = 75;
+    int32 workers = 75; // at least 1
     int32 orders = 750;
     int32 subjobsPerOrder = 4;
     uint32 seed = 1;

@@ -2,17 +2,17 @@
 
 #include "base/Icons.h"
 #include "base/Post.h"
-#include "base/Text.h"
-#include "base/Trace.h"
 #include "kit/app/Message.h"
 #include "kit/interface/PopUpMenu.h"
 #include "model/STWorker.h"
 
+#include <cstdio>
 #include <algorithm>
 #include <cstdlib>
 
 namespace {
 
+constexpr size_t kMaxTextCharacters = 80;
 constexpr int32 kRefIDStep = 3;
 
 // Stored RefIDs beyond this do not move the counter, which would otherwise overflow.
@@ -37,6 +37,16 @@ qj_calday DayAt(qj_calday day, int32 offset, int32 restMinutes)
 
 } // namespace
 
+std::string CutRecordText(std::string_view text)
+{
+    size_t characters = 0;
+    const auto cut = std::ranges::find_if(text, [&](char byte) {
+        const bool beginsCharacter = (byte & 0xC0) != 0x80;
+        return beginsCharacter && ++characters > kMaxTextCharacters;
+    });
+    return { text.begin(), cut };
+}
+
 ProzBalken::ProzBalken(BRect frame, int32 workerID, uint8 status, TInt hours, int32 prio, const char* text)
     : BView(frame, "added", B_FOLLOW_NONE, B_WILL_DRAW)
     , refID(NextRefID())
@@ -52,7 +62,7 @@ ProzBalken::ProzBalken(BRect frame, int32 workerID, uint8 status, TInt hours, in
 {
     ++pbCount;
     if (!FindWorker() && worker && !infoField) {
-        Trace("ProzBalken: no worker has the ID %d, taking %d\n", workerID, worker->id);
+        printf("ProzBalken: no worker has the ID %d, taking %d\n", workerID, worker->id);
         this->workerID = worker->id;
     }
 }
@@ -66,7 +76,7 @@ ProzBalken::~ProzBalken()
 
 void ProzBalken::SetTextInf(std::string_view newText)
 {
-    text = CutCharacters(newText, kMaxRecordText);
+    text = CutRecordText(newText);
 }
 
 char ProzBalken::LevelLetter() const
@@ -181,17 +191,17 @@ const BBitmap* ProzBalken::pb_norm()
 
 void ProzBalken::PrintToStream() const
 {
-    Trace("  subjob %d: worker %d, status %d, %s hours, prio %d, '%s'\n", refID, workerID, status,
+    printf("  subjob %d: worker %d, status %d, %s hours, prio %d, '%s'\n", refID, workerID, status,
         TInt2str(hours).c_str(), prio, text.c_str());
 }
 
 void ProzBalken::PrintBaseToStream() const
 {
-    Trace("  [%s] %s\n", std::string(4, LevelLetter()).c_str(), text.c_str());
+    printf("  [%s] %s\n", std::string(4, LevelLetter()).c_str(), text.c_str());
 }
 
 void ProzBalken::PrintAllPBTimes() const
 {
-    Trace("  %s: %s %s - %s %s\n", worker ? worker->name.c_str() : "-", CDay2str(beginDay).c_str(),
+    printf("  %s: %s %s - %s %s\n", worker ? worker->name.c_str() : "-", CDay2str(beginDay).c_str(),
         TInt2str(beginDay.hhmm).c_str(), CDay2str(endDay).c_str(), TInt2str(endDay.hhmm).c_str());
 }

@@ -25,8 +25,8 @@ constexpr int32 kInfoFieldID = 9999;
 // Files keep a bar's frame in cells of the order window's grid.
 constexpr float kPixelsPerFrameCell = 10;
 
-// The most characters that the setters keep of an order's or a subjob's texts.
-constexpr size_t kMaxRecordText = 80;
+// What the setters keep of an order's or a subjob's text: its first 80 characters.
+std::string CutRecordText(std::string_view text);
 
 // One subjob of an order: a number of hours of one worker. It is also the bar that the order window
 // shows; the order owns it and only lends it to that window.

@@ -1,12 +1,12 @@
 #include "model/RecordFile.h"
 
 #include "base/Paths.h"
-#include "base/Trace.h"
 #include "kit/app/Message.h"
 #include "kit/storage/AtomicFile.h"
 #include "kit/storage/EntryRef.h"
 #include "kit/storage/NodeInfo.h"
 
+#include <cstdio>
 #include <array>
 
 namespace {
@@ -78,7 +78,7 @@ status_t WriteRecordFile(const std::string& path, std::string_view text, const c
 {
     const status_t status = WriteFileAtomically(path, text);
     if (status != B_OK) {
-        Trace("'%s' OpenError!\n", path.c_str());
+        printf("'%s' OpenError!\n", path.c_str());
         return status;
     }
     // The records are safe even where the type cannot be stored; the extension then stands in for it.
@@ -91,7 +91,7 @@ status_t AppendToRecordFile(const std::string& path, std::string_view text, cons
     std::string contents;
     const LoadReport report = ReadRecordFile(path, contents);
     if (report.Failed()) {
-        Trace("'%s' OpenError!\n", path.c_str());
+        printf("'%s' OpenError!\n", path.c_str());
         return report.status;
     }
     return WriteRecordFile(path, contents.append(text), type);
@@ -105,7 +105,7 @@ std::string RequestedTemplatePath(const BMessage& request, std::string_view exte
         name = ref.name;
         if (name.ends_with(extension))
             name.resize(name.size() - extension.size());
-        Trace(" bs: '%s' \n", name.c_str());
+        printf(" bs: '%s' \n", name.c_str());
     }
     return PathBesideProgram("templates", name, extension);
 }

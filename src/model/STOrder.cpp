@@ -9,7 +9,6 @@
 #include "base/Post.h"
 #include "base/ProjectGlobals.h"
 #include "base/ProjectLock.h"
-#include "base/Trace.h"
 #include "kit/app/Message.h"
 #include "kit/interface/Menu.h"
 #include "model/HierarchyRule.h"
@@ -17,6 +16,7 @@
 #include "model/STWorker.h"
 #include "widgets/MenuIconItem.h"
 
+#include <cstdio>
 #include <algorithm>
 #include <strings.h>
 
@@ -58,7 +58,7 @@ STOrder::STOrder()
         if (workers && workers->GetWMax() >= 0)
             CheckAllOrders();
         else
-            Trace("THERE ARE NO WORKERS !\n");
+            printf("THERE ARE NO WORKERS !\n");
     }
     ord_exist = true;
     PostToApp('Oyes');
@@ -105,7 +105,7 @@ void STOrder::CheckNetService()
     restrictedWorkerID = kNobodyRestricted;
     STWorker* workers = STWorker::getSTWorker();
     if (!workers) {
-        Trace("CheckNetService No worker\n");
+        printf("CheckNetService No worker\n");
         return;
     }
 
@@ -146,7 +146,7 @@ int32 STOrder::FindOrderNrOverNr(int32 id) const
     const int32 index = IndexOf(GetOrderWithID(id));
     if (index >= 0)
         return index;
-    Trace("%d FindOrderNrOverNr NOT FOUND: %d\n", GetOMax(), id);
+    printf("%d FindOrderNrOverNr NOT FOUND: %d\n", GetOMax(), id);
     return kIndexNotFound;
 }
 
@@ -230,7 +230,7 @@ void STOrder::AnnounceAddedOrder(int32 id)
 void STOrder::DeleteSingleOrder(int32 index)
 {
     if (fOrders.size() < 2) {
-        Trace("destroy last? \n");
+        printf("destroy last? \n");
         return;
     }
 
@@ -247,7 +247,7 @@ void STOrder::DeleteSingleOrder(int32 index)
             --markedIndex;
         PostToApp('OBWD');
     } else {
-        Trace(" not removed \n");
+        printf(" not removed \n");
     }
     PostToApp('WBRA');
     PostToApp('OUPU');
@@ -264,7 +264,7 @@ void STOrder::CheckAllOrders()
             unkempt = false;
     }
 
-    Trace("CheckAllOrders: %zu checked\n", fOrders.size());
+    printf("CheckAllOrders: %zu checked\n", fOrders.size());
     if (unkempt && fOrders.size() >= kMinUnkemptOrders)
         ToInfoPopper(Tr("unkempt data.. To move all order,\n please press [F2] or [F9]"), kNoticePlain, true);
 }
@@ -276,7 +276,7 @@ void STOrder::CheckOrdersWithWorker(int32 workerIndex)
     if (!worker)
         return;
 
-    Trace("CheckOrdersWithWorker: %s\n", worker->name.c_str());
+    printf("CheckOrdersWithWorker: %s\n", worker->name.c_str());
     const auto isWorkers = [&](const auto& subjob) { return !subjob->infoField && subjob->workerID == worker->id; };
     const HierarchyRule rule;
     for (const auto& order : fOrders) {
@@ -300,7 +300,7 @@ void STOrder::MarkedMoveDay(MoveDirection direction)
 {
     const auto marked = std::ranges::find_if(fOrders, &Order::marked);
     if (marked == fOrders.end()) {
-        Trace("Keine Order voll markiert.. (use RightClick to mark)\n");
+        printf("Keine Order voll markiert.. (use RightClick to mark)\n");
         return;
     }
 

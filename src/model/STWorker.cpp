@@ -7,7 +7,6 @@
 #include "base/Post.h"
 #include "base/ProjectGlobals.h"
 #include "base/ProjectLock.h"
-#include "base/Trace.h"
 #include "kit/app/Message.h"
 #include "kit/interface/Menu.h"
 #include "kit/interface/MenuItem.h"
@@ -15,6 +14,7 @@
 #include "model/STOrder.h"
 #include "model/WorkerReader.h"
 
+#include <cstdio>
 #include <algorithm>
 #include <cctype>
 #include <limits>
@@ -62,13 +62,13 @@ STWorker::STWorker()
 {
     sInstance = this;
     if (projectName != kUnnamedProject && projectName.size() > 2) {
-        Trace("WKO AUTOMATISCH LADEN\n");
+        printf("WKO AUTOMATISCH LADEN\n");
         LoadWorker(PathBesideProgram("defs", projectName, ".wqw"));
         CheckAllWorkers();
     }
     wko_exist = true;
     PostToApp('Wyes');
-    Trace(" STW-DONE [%zu] \n", fWorkers.size());
+    printf(" STW-DONE [%zu] \n", fWorkers.size());
 }
 
 STWorker::~STWorker()
@@ -105,9 +105,9 @@ Worker* STWorker::GetWorker(int32 index) const
     if (fWorkers.empty())
         return nullptr;
     if (index > GetWMax())
-        Trace("*GetWorker(over max)  %d|max:%d\n", index, GetWMax());
+        printf("*GetWorker(over max)  %d|max:%d\n", index, GetWMax());
     else if (index < 0)
-        Trace("*GetWorker(under min) %d|max:%d\n", index, GetWMax());
+        printf("*GetWorker(under min) %d|max:%d\n", index, GetWMax());
     return fWorkers[std::clamp(index, 0, GetWMax())].get();
 }
 
@@ -121,10 +121,10 @@ Worker* STWorker::GetWorkerWithName(std::string_view name) const
 {
     const auto found = std::ranges::find(fWorkers, name, &Worker::name);
     if (found == fWorkers.end()) {
-        Trace("GetWorkerWithName '%s' NOT FOUND: \n", std::string(name).c_str());
+        printf("GetWorkerWithName '%s' NOT FOUND: \n", std::string(name).c_str());
         return nullptr;
     }
-    Trace("[N]%s|%s  <return\n", std::string(name).c_str(), (*found)->name.c_str());
+    printf("[N]%s|%s  <return\n", std::string(name).c_str(), (*found)->name.c_str());
     return found->get();
 }
 
@@ -133,7 +133,7 @@ int32 STWorker::FindWorkerNrOverID(int32 id) const
     const int32 row = RowOfID(id);
     if (row >= 0)
         return row;
-    Trace("FindWorkerNrOverID NOT FOUND: %d\n", id);
+    printf("FindWorkerNrOverID NOT FOUND: %d\n", id);
     return kIndexNotFound;
 }
 
@@ -142,9 +142,9 @@ int32 STWorker::ExistWorker(std::string_view name, std::string_view alias) const
     for (const auto& worker : fWorkers) {
         if (worker->name != name)
             continue;
-        Trace("[N]%s|%s\n", std::string(name).c_str(), worker->name.c_str());
+        printf("[N]%s|%s\n", std::string(name).c_str(), worker->name.c_str());
         if (worker->alias == alias) {
-            Trace("[A]%s|%s\n", std::string(alias).c_str(), worker->alias.c_str());
+            printf("[A]%s|%s\n", std::string(alias).c_str(), worker->alias.c_str());
             return 2;
         }
     }
@@ -154,9 +154,9 @@ int32 STWorker::ExistWorker(std::string_view name, std::string_view alias) const
 Worker* STWorker::MarkSelWorker(int32 index)
 {
     if (index > GetWMax())
-        Trace("MarkSelWorker(over max)\n");
+        printf("MarkSelWorker(over max)\n");
     else if (index < 0)
-        Trace("MarkSelWorker(under min)\n");
+        printf("MarkSelWorker(under min)\n");
     selected = fWorkers.empty() ? nullptr : fWorkers[std::clamp(index, 0, GetWMax())].get();
     return selected.Get();
 }
@@ -222,7 +222,7 @@ void STWorker::Append(std::vector<std::unique_ptr<Worker>> workers)
 void STWorker::DeleteSingleWorker(int32 index)
 {
     if (fWorkers.size() < 2) {
-        Trace("last Worker delete? \n");
+        printf("last Worker delete? \n");
         return;
     }
     if (index < 0 || index > GetWMax())
@@ -296,14 +296,14 @@ void STWorker::FindMaintainerID(int32 id)
             maintainerID = worker->id;
         worker->maintainer = worker->id == maintainerID;
         if (worker->maintainer)
-            Trace(" >FindMaintainerID: SET %s \n", worker->name.c_str());
+            printf(" >FindMaintainerID: SET %s \n", worker->name.c_str());
     }
 }
 
 void STWorker::ClearAllFSPoint(bool trace)
 {
     if (trace)
-        Trace("ClearAllFSPoint() %d\n", fsValid);
+        printf("ClearAllFSPoint() %d\n", fsValid);
 
     const qj_calday today = Today();
     for (const auto& worker : fWorkers) {
@@ -323,7 +323,7 @@ void STWorker::ClearAllFSPoint(bool trace)
 void STWorker::ShowAllFSPoint() const
 {
     for (const auto& worker : fWorkers) {
-        Trace("FSP: [%-30s][%s  %s]\n", worker->name.c_str(), CDay2str(worker->fsPoint).c_str(),
+        printf("FSP: [%-30s][%s  %s]\n", worker->name.c_str(), CDay2str(worker->fsPoint).c_str(),
             TInt2str(worker->fsPoint.hhmm).c_str());
     }
 }
@@ -359,18 +359,18 @@ LoadReport STWorker::LoadWorker(const std::string& path)
 void STWorker::ReadSection(std::string_view text, std::string_view tag, LoadReport& report)
 {
     maintainerID = kNoMaintainer;
-    Trace("wko: %s\n", report.path.c_str());
+    printf("wko: %s\n", report.path.c_str());
     Append(ReadWorkers(text, tag, report));
 
     // Subjobs need a worker, so a project is never without one.
     if (report.missing)
-        Trace(" '%s' Missing !\n", report.path.c_str());
+        printf(" '%s' Missing !\n", report.path.c_str());
     else if (fWorkers.empty())
         report.AddProblem(0, "The file holds no worker; a default worker was added.");
     if (report.missing || fWorkers.empty())
         fWorkers.push_back(MakeFirstWorker());
 
-    Trace(" STWorker-LOAD-END [%zu]\n", fWorkers.size());
+    printf(" STWorker-LOAD-END [%zu]\n", fWorkers.size());
     wko_exist = true;
     PostToApp('Wyes');
     CostCenterList(kCostCentersRebuild);

@@ -3,8 +3,8 @@
 #include "model/STWorker.h"
 
 #include "base/Post.h"
-#include "base/Trace.h"
 
+#include <cstdio>
 #include <algorithm>
 #include <strings.h>
 #include <unordered_set>
@@ -24,7 +24,7 @@ int32 STWorker::CostCenterList(CostCenterOperation operation, std::string_view t
         return 0;
     case kCostCentersPrint:
         for (size_t i = 0; i < fCostCenters.size(); ++i)
-            Trace("%02zu knl: '%s'\n", i, fCostCenters[i].c_str());
+            printf("%02zu knl: '%s'\n", i, fCostCenters[i].c_str());
         return 0;
     case kCostCentersRebuild:
         RebuildCostCenters();

@@ -5,7 +5,6 @@
 #include "base/Edition.h"
 #include "base/Post.h"
 #include "base/Text.h"
-#include "base/Trace.h"
 #include "kit/app/Message.h"
 #include "kit/interface/Bitmap.h"
 #include "model/PeopleFolder.h"
@@ -14,6 +13,7 @@
 #include "model/STWorker.h"
 #include "widgets/MenuIconItem.h"
 
+#include <cstdio>
 #include <algorithm>
 
 namespace {
@@ -56,17 +56,17 @@ std::array<TInt, kMonths + 1> ShortWorkHoursByMonth(const Worker& worker, int32 
 
 void TraceShortWork(const Worker& worker)
 {
-    Trace("\n\t{%d} ID:%d [%s] ", worker.nr, worker.id, worker.name.c_str());
-    Trace("\n monatliche Default-Std:\n");
+    printf("\n\t{%d} ID:%d [%s] ", worker.nr, worker.id, worker.name.c_str());
+    printf("\n monatliche Default-Std:\n");
     for (TInt hours : worker.monthHours)
-        Trace("%s ", TInt2str(hours).c_str());
-    Trace("\n monatliche Kurzarbeit-Std:\n");
+        printf("%s ", TInt2str(hours).c_str());
+    printf("\n monatliche Kurzarbeit-Std:\n");
     for (TInt hours : worker.monthSwdHours)
-        Trace("%s ", TInt2str(hours).c_str());
-    Trace("\n in Prozent: \n");
+        printf("%s ", TInt2str(hours).c_str());
+    printf("\n in Prozent: \n");
     for (float percent : worker.monthSwdPercent)
-        Trace("%7.2f ", percent);
-    Trace("\n");
+        printf("%7.2f ", percent);
+    printf("\n");
 }
 
 } // namespace
@@ -166,7 +166,7 @@ bool Worker::HasOpenJobs() const
                 return true;
         }
     }
-    Trace(" NO open jobs \n");
+    printf(" NO open jobs \n");
     return false;
 }
 
@@ -175,7 +175,7 @@ float Worker::GetLohnGehalt(bool asMonthly) const
     if (asMonthly == monthly)
         return wage;
 
-    const int32 wholeHours = kWeeksPerSalary * TInt2minutes(weekHours) / 60;
+    const int32 wholeHours = TInt2minutes(weekHours) / (60 / kWeeksPerSalary);
     if (asMonthly)
         return wage * wholeHours;
     return wholeHours > 0 ? wage / wholeHours : 0;

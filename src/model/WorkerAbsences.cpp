@@ -6,11 +6,11 @@
 #include "base/Post.h"
 #include "base/ProjectLock.h"
 #include "base/Text.h"
-#include "base/Trace.h"
 #include "kit/app/Message.h"
 #include "model/STHolidays.h"
 #include "model/STOrder.h"
 
+#include <cstdio>
 #include <algorithm>
 #include <optional>
 
@@ -30,7 +30,7 @@ bool HoldsDay(const DayList& days, std::string_view text, const char* kind)
 {
     if (FindDay(days, text) == days.end())
         return false;
-    Trace("%s :Ist schon %s\n", std::string(text).c_str(), kind);
+    printf("%s :Ist schon %s\n", std::string(text).c_str(), kind);
     return true;
 }
 
@@ -69,7 +69,7 @@ std::optional<RangeResult> AddRange(
     for (; DiffDays(last, day) >= 0; NextCDay(day)) {
         if (!(worker.*addDay)(CDay2str(day)) || ++result.added < Worker::kMaxRangeDays)
             continue;
-        Trace("NOTBREMSE geschafft\n");
+        printf("NOTBREMSE geschafft\n");
         if (DiffDays(last, day) > 0)
             result.stoppedAfter = day;
         break;
@@ -131,7 +131,7 @@ bool Worker::AddUDaysCheck(std::string_view day)
     if (IsFreeWeekday(day) || IsUrlaub(day) || IsKrank(day) || IsPublicHoliday(day))
         return false;
     uDays.push_back(str2CDay(day));
-    Trace("U ADD '%s'\n", std::string(day).c_str());
+    printf("U ADD '%s'\n", std::string(day).c_str());
     return true;
 }
 
@@ -228,7 +228,7 @@ bool Worker::IsFreeWeekday(std::string_view day) const
 {
     if (GetTagesStdCD(str2CDay(day)) > 0)
         return false;
-    Trace("%s :Ist FreiZeit\n", std::string(day).c_str());
+    printf("%s :Ist FreiZeit\n", std::string(day).c_str());
     return true;
 }
 
@@ -236,6 +236,6 @@ bool Worker::IsPublicHoliday(std::string_view day) const
 {
     if (!STHolidays::getSTHolidays()->IsHoliday(day, region))
         return false;
-    Trace("%s :Ist Feiertag\n", std::string(day).c_str());
+    printf("%s :Ist Feiertag\n", std::string(day).c_str());
     return true;
 }

@@ -4,9 +4,9 @@
 
 #include "app/Prefs.h"
 #include "app/Settings.h"
-#include "base/Trace.h"
 #include "model/STHolidays.h"
 
+#include <cstdio>
 #include <algorithm>
 
 namespace {
@@ -28,23 +28,23 @@ void TraceDayLabel(char code)
 
     const size_t found = kCodes.find(code);
     if (found != std::string_view::npos)
-        Trace("%s ", kLabels[found]);
+        printf("%s ", kLabels[found]);
     else
-        Trace(" cara: %d %c  ", code, code);
+        printf(" cara: %d %c  ", code, code);
 }
 
 void TraceTableDay(const Worker& worker, int32 index, char code, int32 traceMode)
 {
-    Trace(" %s (%d) ", worker.name.c_str(), index);
+    printf(" %s (%d) ", worker.name.c_str(), index);
     if (traceMode == kTraceLabels)
         TraceDayLabel(code);
     else if (traceMode == kTraceCodes)
-        Trace("%c", code);
+        printf("%c", code);
 
     if (IsWeekdayCode(code))
-        Trace(" =%d std \n", worker.GetTagesStdWD(code - '0'));
+        printf(" =%d std \n", worker.GetTagesStdWD(code - '0'));
     else
-        Trace("\n");
+        printf("\n");
 }
 
 } // namespace
@@ -94,7 +94,7 @@ TInt Worker::GetTagesStdYD(int32 index, int32 traceMode) const
 {
     if (index < 0 || index >= kTableSize) {
         if (traceMode != 0)
-            Trace(" !YD_DTS! ");
+            printf(" !YD_DTS! ");
         return kHoursOutsideTable;
     }
 
@@ -112,7 +112,7 @@ TInt Worker::GetTagesStdYD(int32 index, int32 traceMode) const
 TInt Worker::GetTagesStdWD(int32 weekday) const
 {
     if (weekday < 0 || weekday >= kDaysPerWeek) {
-        Trace(" !WD=%d! ", weekday);
+        printf(" !WD=%d! ", weekday);
         return 0;
     }
     return week[weekday].hours;
@@ -152,10 +152,10 @@ int32 Worker::DiffDaysOverHours(const qj_calday& first, const qj_calday& second)
 
 void Worker::TravelDaysForward(const qj_calday& day, TInt hours) const
 {
-    Trace(" %d hours from this day", hours);
+    printf(" %d hours from this day", hours);
     qj_calday current = day;
     for (int32 minutes = TInt2minutes(hours); minutes > 0; NextCDay(current)) {
         minutes -= TInt2minutes(GetTagesStdYD(TableIndex(current), kTraceCodes));
-        Trace("{Rest:%d} am %s\n", minutes2TInt(std::max(minutes, 0)), CDay2str(current).c_str());
+        printf("{Rest:%d} am %s\n", minutes2TInt(std::max(minutes, 0)), CDay2str(current).c_str());
     }
 }

@@ -2,11 +2,11 @@
 
 #include "base/FourCharCode.h"
 #include "base/Text.h"
-#include "base/Trace.h"
 #include "model/BracketFields.h"
 #include "model/PeopleFolder.h"
 #include "model/RecordFile.h"
 
+#include <cstdio>
 #include <unordered_set>
 
 namespace {
@@ -89,7 +89,7 @@ void WorkerReader::ReadLine(const RecordLine& line)
         ReadDays(fields, Current().sDays);
     } else {
         Current().maintainer = true;
-        Trace(" L found: %s \n", Current().name.c_str());
+        printf(" L found: %s \n", Current().name.c_str());
     }
 
     if (fields.IsCutOff())

@@ -13,6 +13,9 @@ constexpr const char* kSampleProjectDay = "2026/12/28";
 
 std::string SampleProjectPath();
 
+// Deletes both lists, if a project is open.
+void CloseProject();
+
 // Keeps a project open, without the application object, and the clock stopped on `today`.
 //
 //     TestProject project; // resources/examples/Joinery.hvn
