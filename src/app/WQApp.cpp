@@ -6,10 +6,10 @@
 #include "app/Settings.h"
 #include "base/Alerts.h"
 #include "base/FileTypes.h"
+#include "base/ProgramBeep.h"
 #include "base/ProjectGlobals.h"
 #include "base/ProjectLock.h"
 #include "base/Text.h"
-#include "kit/desktop/Beep.h"
 #include "kit/interface/Alert.h"
 #include "kit/tracker/FilePanel.h"
 #include "model/STMoney.h"
@@ -24,7 +24,7 @@ WQApp::WQApp()
         Setsettings();
         Getsettings();
     }
-    add_system_beep_event("Harvetone-Beep");
+    add_system_beep_event(kBeepEvent);
     Prefs::getSTPrefs();
     STMoney::getSTMoney();
     STLabel::getSTLabel();

@@ -2,8 +2,8 @@
 
 #include "kit/interface/InterfaceDefs.h"
 
-#include <cstdio>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "kit/support/SupportDefs.h"
-#include "kit/support/SupportDefs.h"
 
 #include <string>
 #include <vector>

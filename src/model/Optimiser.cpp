@@ -262,7 +262,10 @@ void STOrder::OptimiertDiffTimesD(bool notify)
 {
     if (!BeginPass(true))
         return;
-    printf("%s\n", lastSort == kSortedByDeadline ? "SORT_ODL" : lastSort == kSortedByPlanDate ? "SORT_OPD" : "SORT_NOT");
+    printf("%s\n",
+        lastSort == kSortedByDeadline       ? "SORT_ODL"
+            : lastSort == kSortedByPlanDate ? "SORT_OPD"
+                                            : "SORT_NOT");
 
     const HierarchyRule rule;
     qj_calday begin = Today();

@@ -7,8 +7,8 @@
 #include "kit/app/Message.h"
 #include "model/STWorker.h"
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <ranges>
 
 Order::Order(bool withFirstSubjob)
@@ -32,8 +32,8 @@ void Order::AddFirstPB()
     const STWorker* workers = STWorker::getSTWorker();
     if (!workers)
         return;
-    subjobs.push_back(std::make_unique<ProzBalken>(BRect(20, 20, 110, 60), std::max(workers->maintainerID, 1),
-        kSubjobOpen, workers->subjobHours, 1, nullptr));
+    subjobs.push_back(std::make_unique<ProzBalken>(
+        BRect(20, 20, 110, 60), std::max(workers->maintainerID, 1), kSubjobOpen, workers->subjobHours, 1, nullptr));
     PruefeOrder(true);
 }
 
@@ -122,8 +122,8 @@ void Order::SendToCal() const
 
 void Order::PrintToStream() const
 {
-    printf("order %d '%s' [%s][%s]: deadline %s, plan date %s, status %d, type %d\n", id, name.c_str(),
-        infoA.c_str(), infoB.c_str(), deadline.c_str(), planDate.c_str(), status, type);
+    printf("order %d '%s' [%s][%s]: deadline %s, plan date %s, status %d, type %d\n", id, name.c_str(), infoA.c_str(),
+        infoB.c_str(), deadline.c_str(), planDate.c_str(), status, type);
     for (const auto& subjob : subjobs)
         subjob->PrintToStream();
 }

@@ -7,8 +7,8 @@
 #include "model/HierarchyRule.h"
 #include "model/STWorker.h"
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <ranges>
 
 namespace {

@@ -4,8 +4,8 @@
 #include "model/BracketFields.h"
 #include "model/RecordFile.h"
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 

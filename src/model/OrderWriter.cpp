@@ -9,8 +9,8 @@
 #include "model/RecordFile.h"
 #include "model/STOrder.h"
 
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 

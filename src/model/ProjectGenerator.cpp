@@ -14,8 +14,8 @@ constexpr int32 kPlannedDays = 360;
 constexpr int32 kOffDayBlock = 5;
 
 // Most orders are running, as in a project that is in use.
-constexpr std::array kStatuses { kOrderActive, kOrderActive, kOrderActive, kOrderActive, kOrderActive,
-    kOrderProgress, kOrderProgress, kOrderPreview, kOrderClosed, kOrderBreak };
+constexpr std::array kStatuses { kOrderActive, kOrderActive, kOrderActive, kOrderActive, kOrderActive, kOrderProgress,
+    kOrderProgress, kOrderPreview, kOrderClosed, kOrderBreak };
 
 class Generator {
 public:
@@ -90,8 +90,8 @@ void Generator::AddOrder(int32 number)
     const OrderStatus status = kStatuses[Below(kStatuses.size())];
     const int32 planDay = 1 + Below(kPlannedDays);
     const int32 deadline = planDay - 3 + Below(20);
-    fText += StringPrintf("; ---\n[ITO][Order %05d][Customer %d][Generated][%s][%s][0][%d][2]\n", number,
-        number % 97, DayText(deadline).c_str(), DayText(planDay).c_str(), status);
+    fText += StringPrintf("; ---\n[ITO][Order %05d][Customer %d][Generated][%s][%s][0][%d][2]\n", number, number % 97,
+        DayText(deadline).c_str(), DayText(planDay).c_str(), status);
 
     // Now and then two subjobs share a column of the order window and so run side by side.
     int32 column = 0;

@@ -6,8 +6,8 @@
 #include "kit/interface/PopUpMenu.h"
 #include "model/STWorker.h"
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {

@@ -6,14 +6,14 @@
 #include "kit/storage/EntryRef.h"
 #include "kit/storage/NodeInfo.h"
 
-#include <cstdio>
 #include <array>
+#include <cstdio>
 
 namespace {
 
-constexpr std::array kTags { kTagSubjob, kTagWeekday, kTagProjectOrder, kTagProjectWorker, kTagListItem,
-    kTagCosts, kTagOffDays, kTagIllnessDays, kTagShortWorkDays, kTagMaintainer, kTagLink, kTagMemo,
-    kTagNetAddress, kTagOwnColors, kTagScale };
+constexpr std::array kTags { kTagSubjob, kTagWeekday, kTagProjectOrder, kTagProjectWorker, kTagListItem, kTagCosts,
+    kTagOffDays, kTagIllnessDays, kTagShortWorkDays, kTagMaintainer, kTagLink, kTagMemo, kTagNetAddress, kTagOwnColors,
+    kTagScale };
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr size_t kDayTextLength = 10;
@@ -60,8 +60,7 @@ bool IsDayText(std::string_view text)
     if (text.size() != kDayTextLength)
         return false;
     const qj_calday day = str2CDay(text);
-    return day.year >= 1 && day.year <= 9999 && day.month >= 1 && day.month <= 12 && day.day >= 1
-        && day.day <= 31;
+    return day.year >= 1 && day.year <= 9999 && day.month >= 1 && day.month <= 12 && day.day >= 1 && day.day <= 31;
 }
 
 LoadReport ReadRecordFile(const std::string& path, std::string& text)

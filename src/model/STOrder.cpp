@@ -16,8 +16,8 @@
 #include "model/STWorker.h"
 #include "widgets/MenuIconItem.h"
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <strings.h>
 
 namespace {
@@ -356,7 +356,7 @@ void STOrder::Sort2PlanDatum()
     SortBy(&Order::planDate, kSortedByPlanDate);
 }
 
-void STOrder::SortBy(std::string Order::* date, OrderSortMode mode)
+void STOrder::SortBy(std::string Order::*date, OrderSortMode mode)
 {
     // The list's order is the priority that the uncommitted plan dates were worked out with.
     if (optimised) {
@@ -377,8 +377,8 @@ void STOrder::SortedMOrderList(BMenu* menu) const
     std::vector<const Order*> byName;
     for (const auto& order : fOrders)
         byName.push_back(order.get());
-    std::ranges::stable_sort(byName,
-        [](const Order* a, const Order* b) { return strcasecmp(a->name.c_str(), b->name.c_str()) < 0; });
+    std::ranges::stable_sort(
+        byName, [](const Order* a, const Order* b) { return strcasecmp(a->name.c_str(), b->name.c_str()) < 0; });
 
     for (const Order* order : byName) {
         auto* message = new BMessage('OUIx');

@@ -138,7 +138,7 @@ private:
     ~STOrder();
 
     int32 IndexOf(const Order* order) const; // -1 when it is not in the list
-    void SortBy(std::string Order::* date, OrderSortMode mode);
+    void SortBy(std::string Order::*date, OrderSortMode mode);
     // False when the pass must not run.
     bool BeginPass(bool freeWorkers);
     void LeaveOptimiser();

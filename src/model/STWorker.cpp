@@ -14,9 +14,9 @@
 #include "model/STOrder.h"
 #include "model/WorkerReader.h"
 
-#include <cstdio>
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <limits>
 #include <strings.h>
 
@@ -333,9 +333,8 @@ void STWorker::SortedMWorkerList(BMenu* menu, uint32 code, const char* field, bo
     std::vector<int32> rows;
     for (int32 row = 0; row <= GetWMax(); ++row)
         rows.push_back(row);
-    std::ranges::stable_sort(rows, [&](int32 a, int32 b) {
-        return strcasecmp(fWorkers[a]->name.c_str(), fWorkers[b]->name.c_str()) < 0;
-    });
+    std::ranges::stable_sort(
+        rows, [&](int32 a, int32 b) { return strcasecmp(fWorkers[a]->name.c_str(), fWorkers[b]->name.c_str()) < 0; });
 
     for (int32 row : rows) {
         const Worker& worker = *fWorkers[row];

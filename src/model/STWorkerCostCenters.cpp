@@ -4,8 +4,8 @@
 
 #include "base/Post.h"
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <strings.h>
 #include <unordered_set>
 

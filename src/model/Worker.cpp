@@ -1,11 +1,12 @@
 #include "model/Worker.h"
 
-#include "app/STLabel.h"
 #include "app/Settings.h"
 #include "base/Edition.h"
+#include "base/FourCharCode.h"
 #include "base/Post.h"
 #include "base/Text.h"
 #include "kit/app/Message.h"
+#include "kit/desktop/SystemLocale.h"
 #include "kit/interface/Bitmap.h"
 #include "model/PeopleFolder.h"
 #include "model/STHolidays.h"
@@ -13,8 +14,8 @@
 #include "model/STWorker.h"
 #include "widgets/MenuIconItem.h"
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -82,8 +83,8 @@ Worker::Worker()
     , fsPoint(Today())
     , fTableStart(fsPoint)
 {
-    if (IsHarveztone())
-        region = SystemLanguageCode();
+    if (const std::string code = IsHarveztone() ? SystemLanguageCode() : ""; !code.empty())
+        region = txt2int(code);
 }
 
 Worker::~Worker() = default;

@@ -10,8 +10,8 @@
 #include "model/STHolidays.h"
 #include "model/STOrder.h"
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 
 namespace {
@@ -51,8 +51,7 @@ struct RangeResult {
 };
 
 // Nothing when the message holds no range.
-std::optional<RangeResult> AddRange(
-    Worker& worker, const BMessage* range, bool (Worker::*addDay)(std::string_view))
+std::optional<RangeResult> AddRange(Worker& worker, const BMessage* range, bool (Worker::*addDay)(std::string_view))
 {
     if (!range)
         return std::nullopt;

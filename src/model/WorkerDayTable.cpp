@@ -6,8 +6,8 @@
 #include "app/Settings.h"
 #include "model/STHolidays.h"
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 

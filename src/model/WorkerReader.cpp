@@ -163,8 +163,7 @@ void WorkerReader::ReadDays(BracketFields& fields, std::vector<qj_calday>& days)
 
 } // namespace
 
-std::vector<std::unique_ptr<Worker>> ReadWorkers(
-    std::string_view text, std::string_view tag, LoadReport& report)
+std::vector<std::unique_ptr<Worker>> ReadWorkers(std::string_view text, std::string_view tag, LoadReport& report)
 {
     return WorkerReader(tag, report).Read(text);
 }
