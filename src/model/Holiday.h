@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/CalDay.h"
+
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
@@ -20,12 +22,14 @@ public:
     // Keeps at most 11 characters.
     void NewDate(std::string_view text);
 
-    bool IsEveryYear() const;
+    // The date as a day, with the year kEveryYear for "ever". None when the text names no day.
+    std::optional<qj_calday> Day() const;
     // Whether the holiday falls on `day` (YYYY/MM/DD), by its own date or as a day of every year.
     bool FallsOn(std::string_view day) const;
 
     void PrintToStream() const;
-    void PrintToFile(std::ostream& file) const;
+    // Appends the holiday's line to the text of the holiday file.
+    void PrintToFile(std::string& out) const;
     // Defined with the other XML writers, in exchange/.
     void PrintToXML(std::ostream& file) const;
 
@@ -33,3 +37,6 @@ public:
     std::string date; // YYYY/MM/DD, or ever/MM/DD for a holiday of every year
     std::string name = "--no-name--";
 };
+
+// A day text with "ever" in place of its year.
+std::string EveryYearText(std::string_view day);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,13 +13,17 @@ enum MoonPhase : char {
     kLastQuarter = 'S',
 };
 
+// In the order of the file's columns.
+constexpr std::array kMoonPhases { kNewMoon, kFirstQuarter, kFullMoon, kLastQuarter };
+constexpr char kNoMoonPhase = '-';
+
 // The day of one phase of the moon.
 struct Moonday {
-    // The up to four phases on one line of the moon-phase file. A marker counts only at its own column.
-    static std::vector<Moonday> FromListLine(std::string_view line);
-
     void PrintToStream() const;
 
     MoonPhase phase = kNewMoon;
     std::string date; // YYYY/MM/DD
 };
+
+// Reads the text of the moon-phase file: up to four phases a line, each marker at its own column.
+std::vector<Moonday> ParseMoonList(std::string_view text);

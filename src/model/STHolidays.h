@@ -7,10 +7,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class BView;
-struct qj_calday;
 
 // The codes of the holiday day table and of the one-month table.
 enum HolidayCode : char {
@@ -33,13 +34,13 @@ public:
 
     // The calendar's own region follows the preferences' holiday map.
     void AskForLocale();
-    uint32_t Region() const { return region; }
-    bool IsDefaultRegion(uint32_t code) const { return code == region; }
+    uint32_t Region() const { return fRegion; }
+    bool IsDefaultRegion(uint32_t code) const { return code == fRegion; }
 
     // Sorted by date, the days of every year first.
-    const std::vector<Holiday>& Holidays() const { return holidays; }
-    const std::vector<Moonday>& Moondays() const { return moondays; }
-    const std::vector<Eventday>& Events() const { return events; }
+    const std::vector<Holiday>& Holidays() const { return fHolidays; }
+    const std::vector<Moonday>& Moondays() const { return fMoondays; }
+    const std::vector<Eventday>& Events() const { return fEvents; }
 
     // Whether the region has a holiday on `day` (YYYY/MM/DD). Indexed, so cheap enough to ask per day.
     bool IsHoliday(std::string_view day, uint32_t code) const;
@@ -56,7 +57,6 @@ public:
     // whose date occurs in `text`.
     int32_t AddOneDay(std::string_view date, std::string_view name, uint32_t code, bool everyYear);
     void DelOneDay(std::string_view text, uint32_t code);
-    void SaveHolidaysList();
     // Appends the region's holidays (all for 0 or '_all'). Defined with the other XML writers, in exchange/.
     void SaveAsXML(const char* path, uint32_t code) const;
 
@@ -65,11 +65,11 @@ public:
     void BuildMoonDaysTable(const char* day = nullptr);
     void InitMonHday(const char* day);
     // kTableDays HolidayCodes.
-    const std::string& HolidayTable() const { return hdayTable; }
-    // kTableDays MoonPhases, '-' for the days between.
-    const std::string& MoonTable() const { return moonTable; }
+    const std::string& HolidayTable() const { return fHolidayTable; }
+    // kTableDays MoonPhases, kNoMoonPhase for the days between.
+    const std::string& MoonTable() const { return fMoonTable; }
     // One HolidayCode per day of the month given to InitMonHday; the whole own country counts as own.
-    const std::string& MonthTable() const { return monTable; }
+    const std::string& MonthTable() const { return fMonthTable; }
 
     // Reads the events folder again and answers the number of events.
     int32_t LoadvEvents();
@@ -82,18 +82,33 @@ public:
     void ShowInfo() const;
 
 private:
+    // The holidays of one region, as texts for IsHoliday and as days for the tables.
+    struct RegionIndex {
+        std::unordered_set<std::string> dates;
+        std::vector<qj_calday> days;
+    };
+
     STHolidays();
-    ~STHolidays();
+    ~STHolidays() = default;
 
     void LoadHolidays();
     void LoadMoondays();
     void SortHolidays();
+    void SaveHolidaysList() const;
+    void CommitChange();
+    bool IsOwnCountry(uint32_t code) const;
+    using RegionTest = bool (STHolidays::*)(uint32_t) const;
+    std::string DayTable(const qj_calday& start, int32_t days, RegionTest isOwn) const;
 
-    uint32_t region = 'enUS';
-    std::vector<Holiday> holidays;
-    std::vector<Moonday> moondays;
-    std::vector<Eventday> events;
-    std::string hdayTable;
-    std::string moonTable;
-    std::string monTable;
+    static inline STHolidays* sInstance = nullptr;
+
+    uint32_t fRegion = 'enUS';
+    std::vector<Holiday> fHolidays;
+    std::unordered_map<uint32_t, RegionIndex> fRegions;
+    bool fHoldsWholeFile = false; // until then, saving would lose the file's holidays
+    std::vector<Moonday> fMoondays;
+    std::vector<Eventday> fEvents;
+    std::string fHolidayTable;
+    std::string fMoonTable;
+    std::string fMonthTable;
 };
