@@ -20,9 +20,8 @@ public:
     void DeadlinePopUp(BPoint screenPoint);
 
 private:
-    void DrawAsSplitter();
     void DrawAsMarker();
-    void Drag();
+    bool Drag();
     bool IsBeyondLimits(float margin) const;
 
     const uint32 fCode;
@@ -31,3 +30,8 @@ private:
     RecordRef<Order> fOrder;
     bool fIsMarker = false;
 };
+
+// The two looks of the bar, which the rows paint too: they continue the splitter, and show where a
+// deadline was while its marker is dragged.
+void DrawSplitterStrip(BView* view, BRect strip);
+void DrawDeadlineLines(BView* view, BRect marker, rgb_color color);

@@ -56,7 +56,7 @@ BRect VisibleFrame(const RowGrid& grid, Span span)
     return grid.KnobFrame(span.left, std::max(span.left, span.right));
 }
 
-// Answers whether the two are in conflict. Knobs cut at the left border are flagged but stay in place.
+// Answers whether the earlier knob is to be lifted. Knobs cut at the left border stay in place.
 bool FlagOverlap(const RowGrid& grid, const KnobPlace& earlier, const KnobPlace& later)
 {
     const bool bothInside = earlier.frame.left >= grid.left && later.frame.left >= grid.left;
@@ -75,8 +75,6 @@ KnobLayout LayOutCapacity(const RowGrid& grid, const Worker& worker, std::span<c
     for (const Job& job : jobs) {
         if (job.subjob->workerID != worker.id)
             continue;
-        // Knobs that follow each other cannot overlap, whatever they did in the calendar.
-        job.subjob->overlap = false;
         layout.hours = Add2TInt(layout.hours, job.subjob->hours);
 
         Span span { x, x + TInt2float(job.subjob->hours) * hourWidth - 1 };

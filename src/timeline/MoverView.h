@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/app/Message.h"
 #include "kit/interface/View.h"
 
 // The handle inside a knob with which the user drags an order sideways. On release it posts 'MOVX'
@@ -15,3 +16,6 @@ public:
 private:
     const int32 fOrderID;
 };
+
+// The 'MOVX' that reports a knob's frame before and after a drag.
+BMessage OrderMoveMessage(int32 orderID, BRect before, BRect after);

@@ -4,7 +4,6 @@
 #include "model/RecordRef.h"
 
 #include <string>
-#include <vector>
 
 class CalView;
 class MoverView;
@@ -12,6 +11,7 @@ class Order;
 class ProzBalken;
 class WBalken;
 class Worker;
+struct Click;
 
 // The knob of one subjob in a row of the timeline. It lives from one layout of its row to the next.
 class Oknopf : public BView {
@@ -42,20 +42,23 @@ public:
 
 private:
     WBalken* Row() const;
+    bool NeedsMover() const;
+    BMessage SubjobSelection() const;
+    void MouseClick();
+    bool HandleDoubleClick(const Click& click);
+    void Select(const Click& click);
+    void AddPopMenu();
 
     // OknopfDrawing.cpp
     void DrawFancy(const Order& order, const ProzBalken& subjob);
     rgb_color FillColor(const Order& order, const ProzBalken& subjob) const;
     void DrawTexts(const Order& order, const ProzBalken& subjob);
+    void DrawHandleSign();
     bool IsHighlighted(const Order& order) const;
-
-    void MouseClick();
-    bool HandleDoubleClick();
-    void Select();
-    void AddPopMenu();
 
     // OknopfDragging.cpp
     const CalView* TimelineForDrag() const;
+    bool DragEdge();
     void AddResizer();
     void MoveGroup();
 

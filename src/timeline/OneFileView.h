@@ -16,8 +16,8 @@ public:
         kEvent = 2,
     };
 
-    // The icon is a square at the frame's left top corner. A collection's path is only its name.
-    OneFileView(BRect frame, const char* name, std::string path, Mode mode);
+    // A collection's path is only its name.
+    OneFileView(BPoint leftTop, const char* name, std::string path, Mode mode);
 
     void Draw(BRect updateRect) override;
     void MouseDown(BPoint where) override;

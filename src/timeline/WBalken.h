@@ -15,6 +15,7 @@ class OneFileView;
 class Order;
 class Worker;
 class WorkerJobs;
+struct Click;
 struct KnobLayout;
 
 enum RowKind : int32 {
@@ -64,12 +65,10 @@ public:
     CalView* Timeline() const;
 
 private:
-    // WBalken.cpp
-    void GetParentValues();
-    void ScanOrdersInLast(const WorkerJobs& jobs);
-    void ScanOrdersInLate(const WorkerJobs& jobs);
-    void AddOrderSubProzesses();
-    void AddDeadlineMarker(Order& order);
+    void FindRecord();
+    bool GetParentValues();
+    void ScanOrders(const Worker& worker, const WorkerJobs& jobs);
+    void AddOrderSubProzesses(Order& order);
     void ShowLayout(const KnobLayout& layout);
     void RemoveAllKnoepfe();
     void SortKnoepfeInBeginFolge();
@@ -77,10 +76,13 @@ private:
     // WBalkenDrawing.cpp
     float LeftBorder() const { return fGrid.left - 1; }
     float DeadlineX(const Order& order) const;
-    void DrawFrame(bool sunken);
+    BRect DayRect(int32 day, float top, float bottom) const;
+    rgb_color RowColor() const;
+    void DrawFrame();
     void DrawTitle();
     void DrawHours();
     void DrawSplitter();
+    void DrawWorker(const Worker& worker);
     void DrawWorkerDays(const Worker& worker);
     void DrawDayHours(const Worker& worker);
     void DrawOutRange();
@@ -92,8 +94,9 @@ private:
 
     // WBalkenInput.cpp
     void MouseClick();
-    bool HandleDoubleClick();
-    void PostSelection() const;
+    bool HandleDoubleClick(const Click& click);
+    BMessage Selection() const;
+    void PackKnobsBriefly();
     void AddPopMenu();
     void SetHideMask(const BMessage& message);
     void VisualHolidays(float x);
@@ -102,6 +105,7 @@ private:
     // WBalkenIcons.cpp
     void AddProjectBirthdays();
     void AddvEventDays();
+    OneFileView* AddIcon(OneFileView* icon, const std::string& toolTip);
     void PlaceIcons();
 
     const int32 fKind;
@@ -120,3 +124,6 @@ private:
     bool fOverflowsRight = false;
     bool fSelected = false;
 };
+
+// The bold font of the rows' titles and the knobs' labels.
+const BFont& TimelineFont();

@@ -1,0 +1,129 @@
+#include "timeline/Oknopf.h"
+
+#include "app/Settings.h"
+#include "base/Drawing.h"
+#include "base/Icons.h"
+#include "base/Text.h"
+#include "model/Order.h"
+#include "model/Worker.h"
+#include "timeline/WBalken.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr rgb_color kReadyColor = make_color(250, 250, 250);
+constexpr rgb_color kSmallHandleColor = make_color(240, 240, 20);
+constexpr rgb_color kHighlightedText = make_color(253, 253, 253);
+constexpr rgb_color kReadyText = make_color(120, 120, 120);
+
+constexpr float kMinWidthForText = 15;
+constexpr float kMinWidthForHandleSign = 10;
+constexpr float kMinHeightForSecondLine = 24;
+
+// The worker calendars show open subjobs only.
+bool ShowsAsReady(const ProzBalken& subjob)
+{
+    return subjob.status == kSubjobReady && (DaStMode == DSM_LAST || DaStMode == DSM_ORBA);
+}
+
+}
+
+bool Oknopf::IsHighlighted(const Order& order) const
+{
+    return order.marked || IsMarked();
+}
+
+void Oknopf::Draw(BRect)
+{
+    if (!fSubjob)
+        std::printf("kn mpb==NULL\n");
+    else if (!fOrder)
+        std::printf("kord==NULL\n");
+    else
+        DrawFancy(*fOrder, *fSubjob);
+}
+
+void Oknopf::DrawFancy(const Order& order, const ProzBalken& subjob)
+{
+    const BRect bounds = Bounds();
+    SetDrawingMode(B_OP_OVER);
+    DrawBitmap(SharedIcon(Icon::KnobBackground), bounds);
+    SetDrawingMode(B_OP_BLEND);
+    SetHighColor(FillColor(order, subjob));
+    FillRect(bounds);
+
+    // Among the orders' own colours a dark frame keeps the knobs apart.
+    SetViewColor(Order::UseLiveCol ? uc_TXT : uc_PBo);
+    SetDrawingMode(B_OP_OVER);
+    if (bounds.Width() >= 0.5f)
+        BorderMe(this);
+    if (IsHighlighted(order)) {
+        SetHighColor(uc_KNM);
+        FillRect(BRect(bounds.left, bounds.top + 1, bounds.right - 1, bounds.bottom - 1));
+    }
+    if (order.late)
+        DrawBitmap(SharedIcon(Icon::LateMarker), BPoint(bounds.right - 7, bounds.bottom - 7));
+    if (bounds.Width() >= kMinWidthForText)
+        DrawTexts(order, subjob);
+    if (fMover)
+        DrawHandleSign();
+}
+
+rgb_color Oknopf::FillColor(const Order& order, const ProzBalken& subjob) const
+{
+    if (IsHighlighted(order))
+        return uc_KNM;
+    if (ShowsAsReady(subjob))
+        return kReadyColor;
+    if (Order::UseLiveCol)
+        return order.ownColor;
+    if (subjob.overlap && fWorker && !fWorker->multiuse)
+        return uc_KNA;
+    return DaStMode == DSM_LAST && !order.IsRunning() ? order.StatusColor() : uc_PBo;
+}
+
+void Oknopf::DrawTexts(const Order& order, const ProzBalken& subjob)
+{
+    SetFont(&TimelineFont());
+    if (ShowsAsReady(subjob))
+        SetHighColor(kReadyText);
+    else
+        SetHighColor(IsHighlighted(order) ? kHighlightedText : kWidgetTextColor);
+
+    const float x = fMover ? 12 : 4;
+    const bool showsSubjobText = HasOption(kOptionKnobShowsSubjobInfo) && subjob.text != "-";
+    CropDrawString(this, showsSubjobText ? subjob.text : Label(), BPoint(x, 10));
+    if (Bounds().Height() >= kMinHeightForSecondLine)
+        CropDrawString(this, order.infoB, BPoint(x, 22));
+}
+
+void Oknopf::DrawHandleSign()
+{
+    const float width = Bounds().Width();
+    if (width >= kMinWidthForHandleSign) {
+        DrawBitmap(SharedIcon(Icon::KnobMover), BPoint(1, 1));
+        return;
+    }
+    SetHighColor(kSmallHandleColor);
+    FillRect(BRect(1, 1, width - 2, width - 2));
+}
+
+void CropDrawString(BView* view, const std::string& text, BPoint point)
+{
+    const float room = view->Bounds().Width() - point.x;
+    if (room < 0) {
+        std::printf(" TextPos.X ausserhalb -return\n");
+        return;
+    }
+    std::string shown = text;
+    while (view->StringWidth(shown) > room) {
+        shown = CutText(shown, shown.size() - 1);
+        const bool twoCharactersLeft = !shown.empty() && !CutText(shown, shown.size() - 1).empty();
+        if (!twoCharactersLeft) {
+            std::printf(" Txt wird zu kurz -return\n");
+            return;
+        }
+    }
+    view->DrawString(shown, point);
+}
