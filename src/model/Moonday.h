@@ -14,7 +14,7 @@ enum MoonPhase : char {
 };
 
 // In the order of the file's columns.
-constexpr std::array kMoonPhases { kNewMoon, kFirstQuarter, kFullMoon, kLastQuarter };
+inline constexpr std::array kMoonPhases { kNewMoon, kFirstQuarter, kFullMoon, kLastQuarter };
 constexpr char kNoMoonPhase = '-';
 
 // The day of one phase of the moon.
