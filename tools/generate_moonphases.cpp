@@ -19,10 +19,12 @@ int main(int argc, char** argv)
               << "; Time zone: " << zone << "\n"
               << "; [N] new, [G] first quarter, [V] full, [S] last quarter\n";
 
-    for (int lunation = LunationBefore(Date(kFirstYear, 1, 1)); MoonPhaseTime(lunation, Phase::New) < Date(kLastYear + 1, 1, 1); lunation++) {
+    for (int lunation = LunationBefore(Date(kFirstYear, 1, 1));
+         MoonPhaseTime(lunation, Phase::New) < Date(kLastYear + 1, 1, 1); lunation++) {
         for (const Phase phase : { Phase::New, Phase::FirstQuarter, Phase::Full, Phase::LastQuarter }) {
             const time_t time = MoonPhaseTime(lunation, phase).time_since_epoch().count();
-            std::cout << '[' << static_cast<char>(kMoonPhases[static_cast<size_t>(phase)]) << ']' << CDay2str(Datum(time).Day());
+            std::cout << '[' << static_cast<char>(kMoonPhases[static_cast<size_t>(phase)]) << ']'
+                      << CDay2str(Datum(time).Day());
         }
         std::cout << '\n';
     }

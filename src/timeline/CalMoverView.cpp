@@ -29,7 +29,7 @@ constexpr float kDragMargin = 30;
 
 CalMoverView::CalMoverView(BRect frame, const char* name, float leftLimit, float rightLimit, uint32 code)
     : BView(BRect(frame.left, frame.top, frame.left + TimelineGeometry::kSplitterWidth, frame.bottom), name,
-          B_FOLLOW_LEFT | B_FOLLOW_TOP_BOTTOM, B_WILL_DRAW)
+        B_FOLLOW_LEFT | B_FOLLOW_TOP_BOTTOM, B_WILL_DRAW)
     , fCode(code != 0 ? code : 'CMMO')
     , fLeftLimit(leftLimit)
     , fRightLimit(rightLimit)

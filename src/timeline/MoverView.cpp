@@ -13,7 +13,8 @@ constexpr float kSize = 10;
 }
 
 MoverView::MoverView(BRect frame, const char* name, int32 orderID)
-    : BView(BRect(frame.left, frame.top, frame.left + kSize - 1, frame.top + kSize - 1), name, B_FOLLOW_LEFT, B_WILL_DRAW)
+    : BView(
+        BRect(frame.left, frame.top, frame.left + kSize - 1, frame.top + kSize - 1), name, B_FOLLOW_LEFT, B_WILL_DRAW)
     , fOrderID(orderID)
 {
 }

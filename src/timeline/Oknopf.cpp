@@ -24,7 +24,8 @@ Oknopf* ex_okn = nullptr;
 
 }
 
-Oknopf::Oknopf(BRect frame, const std::string& label, Worker* worker, Order* order, int32 subjobIndex, ProzBalken* subjob)
+Oknopf::Oknopf(
+    BRect frame, const std::string& label, Worker* worker, Order* order, int32 subjobIndex, ProzBalken* subjob)
     : BView(frame, label.c_str(), B_FOLLOW_LEFT_TOP, B_WILL_DRAW | B_FULL_UPDATE_ON_RESIZE)
     , fWorker(worker)
     , fOrder(order)
@@ -114,7 +115,7 @@ void Oknopf::MessageReceived(BMessage* message)
 
 void Oknopf::KeyDown(const char*, int32)
 {
-    KeyByOpen(0, Window()->CurrentMessage(), kSenderKnob);
+    KeyByOpen(0, Window()->CurrentMessage(), kKeyFromKnob);
 }
 
 void Oknopf::MouseDown(BPoint)

@@ -17,8 +17,7 @@ struct Click;
 class Oknopf : public BView {
 public:
     // The label is also the view's name.
-    Oknopf(BRect frame, const std::string& label, Worker* worker, Order* order, int32 subjobIndex,
-        ProzBalken* subjob);
+    Oknopf(BRect frame, const std::string& label, Worker* worker, Order* order, int32 subjobIndex, ProzBalken* subjob);
     ~Oknopf() override;
 
     void Draw(BRect updateRect) override;

@@ -21,7 +21,8 @@ BMessage OpenMessage(uint32 code, const std::string& path)
 
 MenuIconItem* NewFileItem(const std::string& path, Icon fallback)
 {
-    auto* item = new MenuIconItem(("     " + path).c_str(), new BMessage(OpenMessage('FXop', path)), MenuIconItem::kStyleFile);
+    auto* item
+        = new MenuIconItem(("     " + path).c_str(), new BMessage(OpenMessage('FXop', path)), MenuIconItem::kStyleFile);
     std::array<uint8_t, kMiniIconBytes> bits;
     const ssize_t size = BNode(path.c_str()).ReadAttr("BEOS:M:STD_ICON", B_RAW_TYPE, 0, bits.data(), bits.size());
     item->SetIconData(size == kMiniIconBytes ? bits : IconBits(fallback));

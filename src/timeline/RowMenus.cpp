@@ -23,7 +23,8 @@ void AddItem(BMenu& menu, const char* label, const BMessage& message, BHandler* 
 }
 
 // The lamp is lit while the item's records are shown; the red label marks the row's own kind.
-void AddLampItem(BMenu& menu, const std::string& label, const BMessage& message, BHandler* target, bool hidden, bool own)
+void AddLampItem(
+    BMenu& menu, const std::string& label, const BMessage& message, BHandler* target, bool hidden, bool own)
 {
     auto* item = new MenuIconItem(label.c_str(), new BMessage(message), MenuIconItem::kStyleFile);
     item->SetIconData(IconBits(hidden ? Icon::LampOff : Icon::LampOn));

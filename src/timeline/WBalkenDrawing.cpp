@@ -33,7 +33,8 @@ constexpr int32 kMaxMonthsWithDayHours = 3;
 
 bool ShowsFlag(const Worker& worker)
 {
-    return worker.flagIcon && worker.region != kNoRegion && !STHolidays::getSTHolidays()->IsDefaultRegion(worker.region);
+    return worker.flagIcon && worker.region != kNoRegion
+        && !STHolidays::getSTHolidays()->IsDefaultRegion(worker.region);
 }
 
 bool ShowsEnvelope(const Worker& worker)
@@ -148,8 +149,8 @@ void WBalken::DrawTitle()
         return;
     }
 
-    const bool hasIcon = fWorker ? !fWorker->homeRegion || ShowsEnvelope(*fWorker)
-                                 : !fOrder->links.empty() || !fOrder->memos.empty();
+    const bool hasIcon
+        = fWorker ? !fWorker->homeRegion || ShowsEnvelope(*fWorker) : !fOrder->links.empty() || !fOrder->memos.empty();
     std::string title = Title();
     TruncateString(&title, B_TRUNCATE_END, LeftBorder() - (hasIcon ? 49 : 30));
     const BPoint baseline(5, bounds.top + 13);

@@ -63,11 +63,13 @@ void WBalken::AddProjectBirthdays()
         if (!text.empty()) {
             const BPoint corner(kFirstCollectionX, Bounds().Height() - kIconRowHeight);
             if (!collection)
-                collection = AddIcon(new OneFileView(corner, "ofv", "BirthdayBunker", OneFileView::kBirthday), Tr("Birthdays"));
+                collection = AddIcon(
+                    new OneFileView(corner, "ofv", "BirthdayBunker", OneFileView::kBirthday), Tr("Birthdays"));
             collection->AddFile(worker->peoplePath);
         }
         if (const auto day = Birthday(*worker, text)) {
-            auto* icon = new OneFileView(BPoint(kOutOfSight, kBirthdayTop), "ofv", worker->peoplePath, OneFileView::kBirthday);
+            auto* icon
+                = new OneFileView(BPoint(kOutOfSight, kBirthdayTop), "ofv", worker->peoplePath, OneFileView::kBirthday);
             AddIcon(icon, worker->name + " - " + CutText(text, kDayTextLength + 1))->SetDay(*day);
         }
     }
@@ -84,8 +86,10 @@ void WBalken::AddvEventDays()
         return;
 
     // Any icon so far means that the collection of birthdays has the first place.
-    const BPoint corner(kFirstCollectionX + (fIcons.empty() ? 0 : kCollectionPitch), Bounds().Height() - kIconRowHeight + 1);
-    OneFileView* collection = AddIcon(new OneFileView(corner, "ofvE", "EventBunker", OneFileView::kEvent), Tr("vEvents"));
+    const BPoint corner(
+        kFirstCollectionX + (fIcons.empty() ? 0 : kCollectionPitch), Bounds().Height() - kIconRowHeight + 1);
+    OneFileView* collection
+        = AddIcon(new OneFileView(corner, "ofvE", "EventBunker", OneFileView::kEvent), Tr("vEvents"));
     for (const Eventday& event : holidays->Events()) {
         collection->AddFile(event.path);
         const std::string day = event.when.substr(0, kDayTextLength);

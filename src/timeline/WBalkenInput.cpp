@@ -41,7 +41,7 @@ void WBalken::MessageReceived(BMessage* message)
         break;
     case B_KEY_DOWN:
     case B_UNMAPPED_KEY_UP:
-        KeyByOpen(0, message, kSenderRow);
+        KeyByOpen(0, message, kKeyFromRow);
         break;
     case B_MOUSE_DOWN:
         MouseClick();
@@ -59,7 +59,7 @@ void WBalken::MessageReceived(BMessage* message)
 
 void WBalken::KeyDown(const char*, int32)
 {
-    KeyByOpen(0, Window()->CurrentMessage(), kSenderRow);
+    KeyByOpen(0, Window()->CurrentMessage(), kKeyFromRow);
 }
 
 void WBalken::MouseDown(BPoint)

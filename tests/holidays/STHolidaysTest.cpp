@@ -77,7 +77,8 @@ TEST_F(STHolidaysTest, DayTableHasDaysOfEveryYearInBothYearsAndDatedOnesOnce)
     STHolidays& store = Load(kList);
     EXPECT_EQ(store.HolidayTable().size(), 732u);
     EXPECT_THAT(Marks(store.HolidayTable()),
-        ElementsAre(Pair(35, 'F'), Pair(216, 'F'), Pair(306, 'F'), Pair(311, 'f'), Pair(581, 'F'), Pair(671, 'F'), Pair(676, 'f')));
+        ElementsAre(Pair(35, 'F'), Pair(216, 'F'), Pair(306, 'F'), Pair(311, 'f'), Pair(581, 'F'), Pair(671, 'F'),
+            Pair(676, 'f')));
 
     // Easter Monday has passed by May and must not come back a year later.
     store.BuildAllHDaysTable("2010/05/20");
@@ -187,7 +188,8 @@ TEST_F(STHolidaysTest, WithTheOptionOffNothingIsShownAndNothingIsLost)
 
     Reload().AddOneDay("2010/06/01", "New", 'deDE', false);
     Reload().DelOneDay("ever/01/06", 'atAT');
-    EXPECT_THAT(FileContents(fHolidayFile), AllOf(HasSubstr("[Einheit]"), HasSubstr("[New]"), Not(HasSubstr("Könige"))));
+    EXPECT_THAT(
+        FileContents(fHolidayFile), AllOf(HasSubstr("[Einheit]"), HasSubstr("[New]"), Not(HasSubstr("Könige"))));
 }
 
 TEST_F(STHolidaysTest, AFileThatCannotBeWrittenIsReportedAndTheListKeepsTheChange)
@@ -210,7 +212,8 @@ TEST_F(STHolidaysTest, MoonMarkersCountOnlyAtTheirColumns)
         "[N]2010/05");
     const STHolidays& store = Reload();
     // The cut date of the third line reads as March 2.
-    EXPECT_THAT(Marks(store.MoonTable()), ElementsAre(Pair(0, 'V'), Pair(1, 'G'), Pair(6, 'S'), Pair(14, 'N'), Pair(36, 'S')));
+    EXPECT_THAT(
+        Marks(store.MoonTable()), ElementsAre(Pair(0, 'V'), Pair(1, 'G'), Pair(6, 'S'), Pair(14, 'N'), Pair(36, 'S')));
 }
 
 TEST_F(STHolidaysTest, NarrowDaysShowFewerMoonPhases)

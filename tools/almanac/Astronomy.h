@@ -26,58 +26,65 @@ enum class Phase {
 
 namespace detail {
 
-    constexpr double kSecondsPerDay = 86400;
-    constexpr double kJulianDayOf1970 = 2440587.5;
-    constexpr double kJulianDayOf2000 = 2451545;
-    constexpr double kFirstNewMoonOf2000 = 2451550.09766;
-    constexpr double kSynodicMonth = 29.530588861;
-    // How far the astronomers' uniform time runs ahead of clock time in these decades.
-    constexpr double kDeltaTSeconds = 72;
+constexpr double kSecondsPerDay = 86400;
+constexpr double kJulianDayOf1970 = 2440587.5;
+constexpr double kJulianDayOf2000 = 2451545;
+constexpr double kFirstNewMoonOf2000 = 2451550.09766;
+constexpr double kSynodicMonth = 29.530588861;
+// How far the astronomers' uniform time runs ahead of clock time in these decades.
+constexpr double kDeltaTSeconds = 72;
 
-    inline double Sin(double degrees) { return std::sin(degrees * std::numbers::pi / 180); }
-    inline double Cos(double degrees) { return std::cos(degrees * std::numbers::pi / 180); }
+inline double Sin(double degrees)
+{
+    return std::sin(degrees * std::numbers::pi / 180);
+}
+inline double Cos(double degrees)
+{
+    return std::cos(degrees * std::numbers::pi / 180);
+}
 
-    inline double ToJulianDay(Instant time)
-    {
-        return (time.time_since_epoch().count() + kDeltaTSeconds) / kSecondsPerDay + kJulianDayOf1970;
-    }
+inline double ToJulianDay(Instant time)
+{
+    return (time.time_since_epoch().count() + kDeltaTSeconds) / kSecondsPerDay + kJulianDayOf1970;
+}
 
-    inline Instant FromJulianDay(double day)
-    {
-        return Instant { std::chrono::seconds { std::llround((day - kJulianDayOf1970) * kSecondsPerDay - kDeltaTSeconds) } };
-    }
+inline Instant FromJulianDay(double day)
+{
+    return Instant { std::chrono::seconds {
+        std::llround((day - kJulianDayOf1970) * kSecondsPerDay - kDeltaTSeconds) } };
+}
 
-    // A periodic term: its size in days for each kind of phase, and its argument as multiples of the
-    // moon's anomaly, the sun's anomaly and the moon's argument of latitude.
-    struct Term {
-        double atNew, atFull, atQuarter;
-        int moon, sun, latitude;
-    };
+// A periodic term: its size in days for each kind of phase, and its argument as multiples of the
+// moon's anomaly, the sun's anomaly and the moon's argument of latitude.
+struct Term {
+    double atNew, atFull, atQuarter;
+    int moon, sun, latitude;
+};
 
-    constexpr std::array<Term, 15> kTerms { {
-        { -0.40720, -0.40614, -0.62801, 1, 0, 0 },
-        { 0.17241, 0.17302, 0.17172, 0, 1, 0 },
-        { 0.01608, 0.01614, 0.00862, 2, 0, 0 },
-        { 0.01039, 0.01043, 0.00804, 0, 0, 2 },
-        { 0.00739, 0.00734, 0.00454, 1, -1, 0 },
-        { -0.00514, -0.00515, -0.01183, 1, 1, 0 },
-        { 0.00208, 0.00209, 0.00204, 0, 2, 0 },
-        { -0.00111, -0.00111, -0.00180, 1, 0, -2 },
-        { -0.00057, -0.00057, -0.00070, 1, 0, 2 },
-        { 0.00056, 0.00056, 0.00027, 2, 1, 0 },
-        { -0.00042, -0.00042, -0.00040, 3, 0, 0 },
-        { 0.00042, 0.00042, 0.00032, 0, 1, 2 },
-        { 0.00038, 0.00038, 0.00032, 0, 1, -2 },
-        { -0.00024, -0.00024, -0.00034, 2, -1, 0 },
-        { -0.00007, -0.00007, -0.00028, 1, 2, 0 },
-    } };
+constexpr std::array<Term, 15> kTerms { {
+    { -0.40720, -0.40614, -0.62801, 1, 0, 0 },
+    { 0.17241, 0.17302, 0.17172, 0, 1, 0 },
+    { 0.01608, 0.01614, 0.00862, 2, 0, 0 },
+    { 0.01039, 0.01043, 0.00804, 0, 0, 2 },
+    { 0.00739, 0.00734, 0.00454, 1, -1, 0 },
+    { -0.00514, -0.00515, -0.01183, 1, 1, 0 },
+    { 0.00208, 0.00209, 0.00204, 0, 2, 0 },
+    { -0.00111, -0.00111, -0.00180, 1, 0, -2 },
+    { -0.00057, -0.00057, -0.00070, 1, 0, 2 },
+    { 0.00056, 0.00056, 0.00027, 2, 1, 0 },
+    { -0.00042, -0.00042, -0.00040, 3, 0, 0 },
+    { 0.00042, 0.00042, 0.00032, 0, 1, 2 },
+    { 0.00038, 0.00038, 0.00032, 0, 1, -2 },
+    { -0.00024, -0.00024, -0.00034, 2, -1, 0 },
+    { -0.00007, -0.00007, -0.00028, 1, 2, 0 },
+} };
 
-    inline double PlanetaryCorrection(double k, double t)
-    {
-        return 0.000325 * Sin(299.77 + 0.107408 * k - 0.009173 * t * t) + 0.000165 * Sin(251.88 + 0.016321 * k)
-            + 0.000164 * Sin(251.83 + 26.651886 * k) + 0.000126 * Sin(349.42 + 36.412478 * k)
-            + 0.000110 * Sin(84.66 + 18.206239 * k);
-    }
+inline double PlanetaryCorrection(double k, double t)
+{
+    return 0.000325 * Sin(299.77 + 0.107408 * k - 0.009173 * t * t) + 0.000165 * Sin(251.88 + 0.016321 * k)
+        + 0.000164 * Sin(251.83 + 26.651886 * k) + 0.000126 * Sin(349.42 + 36.412478 * k)
+        + 0.000110 * Sin(84.66 + 18.206239 * k);
+}
 
 }
 
@@ -110,7 +117,9 @@ inline Instant MoonPhaseTime(int lunation, Phase phase)
 // A lunation whose new moon lies a month or two before the day.
 inline int LunationBefore(Day day)
 {
-    return static_cast<int>(std::floor((detail::ToJulianDay(day) - detail::kFirstNewMoonOf2000) / detail::kSynodicMonth)) - 1;
+    return static_cast<int>(
+               std::floor((detail::ToJulianDay(day) - detail::kFirstNewMoonOf2000) / detail::kSynodicMonth))
+        - 1;
 }
 
 // The sun's apparent longitude from 0 (the March equinox) to 360 degrees.
@@ -130,7 +139,8 @@ inline Day SunReaches(double longitude, int year, std::chrono::hours zone)
 {
     using namespace std::chrono;
     constexpr double kSecondsPerDegree = 365.2422 * detail::kSecondsPerDay / 360;
-    Instant time = Day { std::chrono::year { year } / March / 20 } + seconds { std::llround(longitude * kSecondsPerDegree) };
+    Instant time
+        = Day { std::chrono::year { year } / March / 20 } + seconds { std::llround(longitude * kSecondsPerDegree) };
     for (int step = 0; step < 5; step++)
         time += seconds { std::llround(std::remainder(longitude - SunLongitude(time), 360) * kSecondsPerDegree) };
     return floor<days>(time + zone);

@@ -90,7 +90,8 @@ inline Day LunisolarDay(int year, int month, int day, std::chrono::hours zone)
             lunation++;
         return lunation;
     };
-    const auto sunSector = [&](int lunation) { return static_cast<int>(SunLongitude(monthStart(lunation) - zone) / 30); };
+    const auto sunSector
+        = [&](int lunation) { return static_cast<int>(SunLongitude(monthStart(lunation) - zone) / 30); };
 
     int lunation = eleventhMonth(year - 1);
     bool leapMonthDue = eleventhMonth(year) - lunation == 13;
