@@ -19,7 +19,7 @@ int main(int argc, char** argv)
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
     path2app = DirectoryPath(B_PROGRAM_DIRECTORY) + "/" + entry_ref(kit::ExecutablePath()).name;
-    BuildOwnScripts(path2app);
+    BuildOwnScripts(kit::ExecutablePath());
 
     WQApp application;
     application.SetArguments(argc, argv);
