@@ -12,6 +12,7 @@ public:
     CalBack(BRect frame, const char* name);
 
     void Draw(BRect updateRect) override;
+    void MessageReceived(BMessage* message) override;
     void MouseDown(BPoint where) override;
 
     // Has the timeline's header drawn again.
@@ -24,6 +25,7 @@ private:
     void DrawWeekends(const TimelineGeometry& geometry);
     void DrawDayLines(const TimelineGeometry& geometry);
     void DrawHolidays(const TimelineGeometry& geometry);
-    void DrawToday(const CalView& timeline, float dayWidth);
+    void DrawToday(const TimelineGeometry& geometry);
     void StrokeVertical(float x);
+    void FillColumn(float left, float right);
 };

@@ -3,7 +3,6 @@
 #include "kit/interface/View.h"
 #include "timeline/TimelineGeometry.h"
 
-#include <cstdint>
 #include <vector>
 
 class CalBack;
@@ -17,36 +16,30 @@ class WBalken;
 class CalView : public BView {
 public:
     // The first shown month (from 1) and year stay the same for the life of the view.
-    CalView(BRect frame, const char* name, int32_t firstYear, int32_t firstMonth);
+    CalView(BRect frame, const char* name, int32 firstYear, int32 firstMonth);
 
     void MessageReceived(BMessage* message) override;
     void Draw(BRect updateRect) override;
     void MouseDown(BPoint where) override;
-    void KeyDown(const char* bytes, int32_t count) override;
+    void KeyDown(const char* bytes, int32 count) override;
 
     // Always follows the view's present size, drawn or not.
     TimelineGeometry Geometry() const;
 
-    float GetLeftBorder() const { return leftBorder; }
+    float GetLeftBorder() const { return fLeftBorder; }
     // The width of a month column.
     float GetSpaltRaster() const { return Geometry().ColumnWidth(); }
-    // The left edge of the current month; the left border when that month is not shown.
-    float GetWalkOffset() const;
     // The months and the days shown.
-    int32_t GetPrevTime() const { return months; }
-    int32_t GetPrevTage() const { return Geometry().Days(); }
+    int32 GetPrevTime() const { return fMonths; }
+    int32 GetPrevTage() const { return Geometry().Days(); }
     // The first shown month (from 1) and year.
-    int32_t GetXMonat() const { return firstMonth; }
-    int32_t GetXJahr() const { return firstYear; }
-    // Today's year, month and day.
-    int32_t GetFixJahr() const;
-    int32_t GetFixMonat() const;
-    int32_t GetFixTag() const;
+    int32 GetXMonat() const { return fFirstMonth; }
+    int32 GetXJahr() const { return fFirstYear; }
 
-    int32_t GetDarstMode() const { return displayMode; }
-    void SetDarstMode(int32_t mode) { displayMode = mode; }
+    int32 GetDarstMode() const { return fDisplayMode; }
+    void SetDarstMode(int32 mode) { fDisplayMode = mode; }
 
-    CalBack* Body() const { return body; }
+    CalBack* Body() const { return fBody; }
     // From top to bottom; good until the next build.
     std::vector<WBalken*> Rows() const;
 
@@ -61,7 +54,7 @@ public:
     void DrawChilds();
     void ReorgAllChildren();
     // The same for the row that a 'WBRO' notice names, and for the rows with a knob of one order.
-    void ReorgThisChildren(BMessage* message);
+    void ReorgThisChildren(const BMessage* message);
     void ReorgOrderChildren(const BMessage* message, const Order* order);
     // Redraws rows and knobs where they are.
     void OnlyKnopfRedraw();
@@ -81,22 +74,24 @@ public:
 
 private:
     void MoveLeftBorder(const BMessage* message);
-    void SetMonths(int32_t count);
-    void InvalidateAll();
+    void SetMonths(int32 count);
 
-    WBalken* AddRow(BRect frame, int32_t kind, int32_t id);
-    void AppendRow(int32_t kind, int32_t id);
+    // CalViewRows.cpp
+    WBalken* AddRow(BRect frame, int32 kind, int32 id);
+    void AppendRow(int32 kind, int32 id);
     void AddSpezialBar();
-    int32_t BuildWorkerRows();
-    int32_t BuildOrderRows();
-    void ReorgWorkerRow(BMessage* message);
-    void ReorgOrAppendRow(BMessage* message, int32_t kind, int32_t id);
+    int32 BuildWorkerRows();
+    int32 BuildOrderRows();
+    int32 FinishBuild(uint32 scrollBarNotice);
+    WBalken* FindRow(int32 kind, int32 id) const;
+    void ReorgWorkerRow(int32 workerIndex);
+    void ReorgOrAppendRow(int32 kind, int32 id, bool recordExists);
 
-    int32_t firstYear;
-    int32_t firstMonth;
-    int32_t months;
-    int32_t displayMode;
-    float leftBorder;
-    CalBack* body;
-    CalMoverView* splitter;
+    const int32 fFirstYear;
+    const int32 fFirstMonth;
+    int32 fMonths;
+    int32 fDisplayMode;
+    float fLeftBorder;
+    CalBack* fBody; // a child
+    CalMoverView* fSplitter; // a child
 };

@@ -2,13 +2,10 @@
 
 #include "kit/interface/Window.h"
 
-#include <cstdint>
-
-class BMenuBar;
 class BScrollBar;
 class CalView;
+class MainMenuBar;
 class MainToolBar;
-class QJLangMenu;
 
 // The main window: menu bar, tool bar, the timeline with its scroll bar, and the info bar. It lives
 // from start to quit; closing it ends the program. The owner shows it.
@@ -27,26 +24,31 @@ public:
     // project lock.
     void SetCalTitle();
 
-    CalView* Timeline() const { return timeline; }
+    CalView* Timeline() const { return fTimeline; }
 
 private:
     void BuildTimeline();
+    void BuildBars();
     void BuildMenu();
+    bool HandleTimelineCommand(BMessage* message);
+    bool HandleMenuNotice(const BMessage* message);
     void RefreshLocalizableStuff(const BMessage* message);
 
-    // Which menu items and buttons are enabled and marked.
+    // CalenderWinMenuState.cpp: which menu items and buttons are enabled and marked.
     void SetMenuTo(bool project);
     void SetMenuToUser();
     void SetMenuToFail(bool project);
+    void MarkSwitches();
+    void MarkDisplayMode();
     void SetCalScala();
     void SetMenuSortBy();
     void SetOrderOptMenu();
     void SetHdyMenu();
     void SetMenuCCard();
+    void RestoreMenuState();
 
-    void SetDSM(uint32_t command);
-    void ShowOneOrder(BMessage* message);
-    void ToggleSwitch(uint32_t command);
+    void SetDSM(int32 mode);
+    void ToggleSwitch(bool& setting);
     void OpenConfigCard(const BMessage* message);
     void DrawXToMaster();
 
@@ -54,10 +56,11 @@ private:
     void Wheel4Scrollbars(const BMessage* message);
 
     // All owned by the view tree.
-    BMenuBar* menuBar = nullptr;
-    QJLangMenu* languageMenu = nullptr;
-    MainToolBar* toolBar = nullptr;
-    BView* backView = nullptr;
-    CalView* timeline = nullptr;
-    BScrollBar* scrollBar = nullptr;
+    MainMenuBar* fMenuBar = nullptr;
+    MainToolBar* fToolBar = nullptr;
+    BView* fBackView = nullptr;
+    CalView* fTimeline = nullptr;
+    BScrollBar* fScrollBar = nullptr;
+
+    float fLaidOutWidth = 0;
 };

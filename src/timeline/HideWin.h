@@ -2,7 +2,6 @@
 
 #include "kit/interface/Window.h"
 
-#include <cstdint>
 #include <string>
 
 class BBox;
@@ -24,16 +23,22 @@ public:
 private:
     explicit HideWin(BRect frame);
 
+    void AddNotice(BView* background);
+    BBox* AddBox(BView* background, const char* name, const char* label);
     void AddStatusCheckBoxes();
-    void AddCheckBox(BBox* box, BCheckBox* checkBox);
+    BCheckBox* AddCheckBox(BBox* box, float top, const char* name, const std::string& label, BMessage* message);
+    void AddCostCentre(float top, const std::string& label, const std::string& costCentre, bool on);
 
     void ResetHideMask();
     void ShowOrderMask();
-    float ShowCostCentres();
+    void ShowCostCentres();
     void SetHideMask(const BMessage* message);
     void SetHeight(float height);
 
-    BStringView* notice = nullptr;
-    BBox* statusBox = nullptr;
-    BBox* costCentreBox = nullptr;
+    static inline HideWin* sInstance = nullptr; // guarded by the project lock
+
+    BStringView* fNotice = nullptr;
+    BBox* fStatusBox = nullptr;
+    BBox* fCostCentreBox = nullptr;
+    float fCostCentreHeight = 100;
 };

@@ -2,19 +2,17 @@
 
 #include "kit/interface/View.h"
 
-#include <cstdint>
-
 // The strip behind a window's tool buttons, and the line at the main window's foot.
 class IconBar : public BView {
 public:
-    enum Mode : int32_t {
+    enum Mode : int32 {
         Plain = 0,
         InfoBar = 1,
         ToolBar = 2,
     };
 
     // A coloured bar is a shade darker than the window.
-    IconBar(BRect frame, const char* name, uint32_t resizingMode, uint32_t flags, bool coloured, Mode mode);
+    IconBar(BRect frame, const char* name, uint32 resizingMode, uint32 flags, bool coloured, Mode mode);
 
     void Draw(BRect updateRect) override;
 
@@ -22,5 +20,5 @@ private:
     void DrawInfoBar();
     void DrawToolBar();
 
-    Mode mode;
+    Mode fMode;
 };
