@@ -1,5 +1,6 @@
 #include "timeline/CalView.h"
 
+#include "app/MenuItems.h"
 #include "app/Prefs.h"
 #include "app/Settings.h"
 #include "base/FourCharCode.h"
@@ -138,7 +139,7 @@ void CalView::MessageReceived(BMessage* message)
         PostToApp(*message);
         break;
     case B_UNMAPPED_KEY_UP:
-        KeyByOpen(0, message, kFromTimeline);
+        KeyByOpen(0, message, kKeyFromTimeline);
         break;
     case B_MODIFIERS_CHANGED:
     case B_UNMAPPED_KEY_DOWN:
@@ -156,13 +157,13 @@ void CalView::Draw(BRect)
 
     // Whatever changes the flag has the header redrawn, so the undo item follows it from here.
     if (BMenuBar* menuBar = Window() ? Window()->KeyMenuBar() : nullptr)
-        SetItemTo(menuBar, 'RPDL', optimised, false);
+        SetItemTo(menuBar, 'RPDL', nullptr, optimised, nullptr, false);
     TimelineHeader(*this).Draw(optimised);
 }
 
 void CalView::KeyDown(const char*, int32)
 {
-    KeyByOpen(0, Window()->CurrentMessage(), kFromTimeline);
+    KeyByOpen(0, Window()->CurrentMessage(), kKeyFromTimeline);
 }
 
 void CalView::MoveLeftBorder(const BMessage* message)

@@ -9,7 +9,7 @@
 #include "kit/interface/Window.h"
 #include "model/STOrder.h"
 #include "timeline/CalMoverView.h"
-#include "timeline/MenuItems.h"
+#include "timeline/CommonMenuItems.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "timeline/CalenderWin.h"
 
 #include "app/Prefs.h"
+#include "app/ProjectDocument.h"
 #include "app/QJLangMenu.h"
 #include "app/Settings.h"
 #include "base/BirthdayPage.h"
@@ -59,10 +60,10 @@ struct CardPage {
 };
 
 constexpr CardPage kCardPages[] = {
-    { 'CURL', kCardOffDays, 'U___', { 0, 0, 340, 208 } },
-    { 'Hchg', kCardHolidays, 'H___', { 0, 0, 540, 308 } },
-    { 'CILL', kCardIllnessDays, 'I___', { 0, 0, 340, 208 } },
-    { 'CSWD', kCardShortWorkDays, 'S___', { 0, 0, 340, 208 } },
+    { 'CURL', ConfigCard::kOffDaysPage, 'U___', { 0, 0, 340, 208 } },
+    { 'Hchg', ConfigCard::kHolidaysPage, 'H___', { 0, 0, 540, 308 } },
+    { 'CILL', ConfigCard::kIllnessPage, 'I___', { 0, 0, 340, 208 } },
+    { 'CSWD', ConfigCard::kShortWorkPage, 'S___', { 0, 0, 340, 208 } },
 };
 
 } // namespace
@@ -146,9 +147,7 @@ void CalenderWin::MessageReceived(BMessage* message)
     switch (message->what) {
     case 'X_OW':
     case 'NewN':
-        fTimeline->RemoveWorkerBars();
-        SetMenuTo(false);
-        PostToApp(*message);
+        LeaveProject(message);
         break;
     case 'WQWO':
     case 'WQOO':
@@ -176,7 +175,7 @@ void CalenderWin::MessageReceived(BMessage* message)
         XML_Splice(message, kImportEverything);
         break;
     case B_KEY_DOWN:
-        KeyByOpen(0, message, kFromCalendarWindow);
+        KeyByOpen(0, message, kKeyFromCalendarWindow);
         break;
     case 'SCLF':
         std::printf(" CWin::ScanDefsFolderBMI() ->USE_FILEPANEL return\n");
@@ -289,8 +288,20 @@ bool CalenderWin::HandleMenuNotice(const BMessage* message)
     return true;
 }
 
+void CalenderWin::LeaveProject(const BMessage* command)
+{
+    if (!SettleUnsavedChanges())
+        return;
+    fTimeline->RemoveWorkerBars();
+    SetMenuTo(false);
+    PostToApp(*command);
+}
+
 bool CalenderWin::QuitRequested()
 {
+    if (!SettleUnsavedChanges())
+        return false;
+
     // The pauses let the application close the project and the other windows while this one is still there.
     fTimeline->RemoveWorkerBars();
     ProjectLock::Pause(100'000);
@@ -324,7 +335,7 @@ void CalenderWin::SetCalTitle()
     const ProjectLock lock;
     std::string title = IsHarveztone() ? "HarveZtone" : "Haiku.Harvetone";
     if (STOrder::getSTOrder())
-        title += ": " + projectPath;
+        title += ": " + ProjectPath();
     SetTitle(title.c_str());
 }
 
@@ -369,7 +380,8 @@ void CalenderWin::OpenConfigCard(const BMessage* message)
     BRect frame = fBackView->ConvertToScreen(Bounds());
     frame.left += 110;
     frame.top += 25;
-    ConfigCard::getConfigCard(frame, "2009-02-01", BMessage(page->request), page->kind, page->size)->Show();
+    const BMessage request(page->request);
+    ConfigCard::getConfigCard(frame, "2009-02-01", &request, page->kind, page->size)->Show();
 }
 
 void CalenderWin::DrawXToMaster()

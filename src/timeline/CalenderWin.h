@@ -47,6 +47,7 @@ private:
     void SetMenuCCard();
     void RestoreMenuState();
 
+    void LeaveProject(const BMessage* command);
     void SetDSM(int32 mode);
     void ToggleSwitch(bool& setting);
     void OpenConfigCard(const BMessage* message);

@@ -171,7 +171,7 @@ void HideWin::MessageReceived(BMessage* message)
         SetHideMask(message);
         break;
     case B_KEY_DOWN:
-        KeyByOpen(0, message, kFromHideWindow);
+        KeyByOpen(0, message, kKeyFromHideMaskWindow);
         break;
     case 'TICK':
     case '_PBL':

@@ -4,7 +4,7 @@
 #include "base/Edition.h"
 #include "kit/app/AppDefs.h"
 #include "kit/interface/MenuItem.h"
-#include "timeline/MenuItems.h"
+#include "timeline/CommonMenuItems.h"
 
 MainMenuBar::MainMenuBar(BRect frame)
     : BMenuBar(frame, "main menu", B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP, B_ITEMS_IN_ROW, true)

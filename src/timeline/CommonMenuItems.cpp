@@ -1,4 +1,4 @@
-#include "timeline/MenuItems.h"
+#include "timeline/CommonMenuItems.h"
 
 #include "kit/app/Message.h"
 #include "kit/interface/Menu.h"
