@@ -206,7 +206,7 @@ void CalView::MovingOrder(const BMessage* message)
         return;
     }
     order->NewOPdl(DayMovedBy(order->planDate, days), true);
-    ReorgOrderChildren(nullptr, order.get());
+    ReorgOrderChildren(nullptr, order.Get());
 }
 
 void CalView::MovingDeadline(const BMessage* message)

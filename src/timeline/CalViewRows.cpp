@@ -279,7 +279,7 @@ void CalView::ReorgOrAppendRow(int32 kind, int32 id, bool recordExists)
 
     const BRect last = fBody->ChildAt(fBody->CountChildren() - 1)->Frame();
     const BRect frame(last.left, last.bottom + 3, last.right, last.bottom + WBAR_H);
-    frame.PrintToStream();
+    std::printf("BRect(l:%.1f, t:%.1f, r:%.1f, b:%.1f)\n", frame.left, frame.top, frame.right, frame.bottom);
     std::printf("darst_mode=%d  DaStMode=%d\n", fDisplayMode, DaStMode);
     AddRow(frame, kind, id)->ManageUpdMsg();
     PostToApp('FixS');
