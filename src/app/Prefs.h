@@ -7,13 +7,14 @@
 #include <string>
 #include <string_view>
 
-// The bits of Prefs::order_hide.
+// The bits of Prefs::order_hide; each hides the orders of one status.
 enum OrderHideBit : int32 {
-    kHideBreak = 1,
-    kHideClosed = 2,
-    kHideOpen = 4,
-    kHidePreview = 8,
-    kHideProgress = 16,
+    HIDE_NONE = 0,
+    HIDE_BREAK = 1,
+    HIDE_CLOSED = 2,
+    HIDE_OPEN = 4,
+    HIDE_PREVIEW = 8,
+    HIDE_PROGRESS = 16,
 };
 
 // The values of Prefs::lastSortMode.
@@ -85,7 +86,7 @@ public:
     int32 last_stat_view = 0;
     int32 min_ord_offset = 2; // days between two orders
     TInt subjob_duration = 3200;
-    int32 order_hide = kHideBreak;
+    int32 order_hide = HIDE_BREAK;
     int32 bar_height = 24;
     int32 Cal_HolidayMap = 'enUS';
     int32 Qj_LanguageMap = 'enUS';

@@ -10,6 +10,7 @@
 #include "model/STOrder.h"
 #include "timeline/CalMoverView.h"
 #include "timeline/CommonMenuItems.h"
+#include "timeline/MouseInput.h"
 
 namespace {
 
@@ -23,12 +24,6 @@ bool IsOnUndoCorner(BPoint point, BRect bounds)
 bool IsNearSplitter(BPoint point, float leftBorder)
 {
     return point.y > TimelineGeometry::kHeaderHeight + 1 && point.x >= leftBorder - 7 && point.x <= leftBorder + 4;
-}
-
-void OpenAndForget(BPopUpMenu* menu, BPoint screenPoint)
-{
-    menu->SetAsyncAutoDestruct(true);
-    menu->Go(screenPoint, true, false, true);
 }
 
 } // namespace
@@ -58,35 +53,35 @@ void CalView::MouseDown(BPoint)
 
 void CalView::HorizonPopUp(BPoint screenPoint)
 {
-    auto* menu = new BPopUpMenu("hoiz");
-    AddScaleItems(menu, false);
-    MarkScale(menu, fMonths);
+    auto menu = std::make_unique<BPopUpMenu>("hoiz");
+    AddScaleItems(menu.get(), false);
+    MarkScale(menu.get(), fMonths);
     menu->SetTargetForItems(Window());
-    OpenAndForget(menu, screenPoint);
+    ShowPopUp(std::move(menu), screenPoint);
 }
 
 void CalView::FunkPopUp(BPoint screenPoint)
 {
-    auto* menu = new BPopUpMenu("func <>");
+    auto menu = std::make_unique<BPopUpMenu>("func <>");
     const STOrder* orders = STOrder::getSTOrder();
     if (!orders) {
         auto* hint = new BMenuItem(Tr("..open project first"), nullptr);
         hint->SetEnabled(false);
         menu->AddItem(hint);
-        OpenAndForget(menu, screenPoint);
+        ShowPopUp(std::move(menu), screenPoint);
         return;
     }
 
-    AddCommand(menu, "[F5] Undo", 'RPDL')->SetEnabled(orders->optimised);
+    AddCommand(menu.get(), "[F5] Undo", 'RPDL')->SetEnabled(orders->optimised);
     if (!orders->nothingMoved) {
         menu->AddSeparatorItem();
-        AddOptimiserPasses(menu);
+        AddOptimiserPasses(menu.get());
     }
     menu->SetTargetForItems(Window());
 
     menu->AddSeparatorItem();
-    BMenuItem* ownColours = AddCommand(menu, "[F8] own Order-Color", 'OLCO');
+    BMenuItem* ownColours = AddCommand(menu.get(), "[F8] own Order-Color", 'OLCO');
     ownColours->SetTarget(be_app_messenger);
     ownColours->SetMarked(Order::UseLiveCol && !orders->Orders().empty());
-    OpenAndForget(menu, screenPoint);
+    ShowPopUp(std::move(menu), screenPoint);
 }

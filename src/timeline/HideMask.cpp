@@ -1,6 +1,5 @@
 #include "timeline/HideMask.h"
 
-#include "app/Prefs.h"
 #include "kit/app/Message.h"
 #include "model/Order.h"
 #include "model/STWorker.h"

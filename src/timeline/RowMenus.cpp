@@ -82,7 +82,7 @@ std::unique_ptr<BPopUpMenu> OrderRowMenu(const Order& order, BHandler* row)
         menu->AddSeparatorItem();
     }
     constexpr std::pair<OrderStatus, OrderHideBit> kStatuses[]
-        = { { kOrderPreview, kHidePreview }, { kOrderBreak, kHideBreak }, { kOrderClosed, kHideClosed } };
+        = { { kOrderPreview, HIDE_PREVIEW }, { kOrderBreak, HIDE_BREAK }, { kOrderClosed, HIDE_CLOSED } };
     for (const auto& [status, bit] : kStatuses) {
         const std::string label = std::string(Tr("   -")) + Tr(o_stat, status);
         AddLampItem(*menu, label, HideOrders(bit), row, IsStatusHidden(mask, status), status == order.status);

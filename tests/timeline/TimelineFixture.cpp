@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr uint32 kCalendarCodes[] = { 'AMOD', 'LMOD', 'XMOD', 'sA_1', 'CVPR', 'CMMO', 'DLMO', 'MOVX', 'WB_A', 'WBRA',
-    'WBRO', 'WBSO', 'WBKN', 'FixS', 'FiyS', 'CFKS', 'OSRT', 'WdIS', 'DHdi', 'DAdi', 'DJdi', 'MIMG', 'Oyes', 'O_no',
-    B_MOUSE_WHEEL_CHANGED };
+constexpr uint32 kCalendarCodes[]
+    = { 'AMOD', 'LMOD', 'XMOD', 'sA_1', 'CVPR', 'CMMO', 'DLMO', 'MOVX', 'WB_A', 'WBRA', 'WBRO', 'WBSO', 'WBKN', 'FixS',
+          'FiyS', 'CFKS', 'OSRT', 'WdIS', 'DHdi', 'DAdi', 'DJdi', 'MIMG', 'Oyes', 'O_no', B_MOUSE_WHEEL_CHANGED };
 
 // The tests of one program may run in one process.
 void ResetSettings()
@@ -24,7 +24,7 @@ void ResetSettings()
     Prefs* prefs = Prefs::getSTPrefs();
     WBAR_H = prefs->bar_height;
     prefs->Cal_Names_Left = 125;
-    prefs->order_hide = kHideBreak;
+    prefs->order_hide = HIDE_BREAK;
     prefs->use_SmallSnapShot = true;
     prefs->add_infobar = prefs->cardOpen = prefs->orderWindowOpen = false;
     prefs->withoutHolidays = prefs->hideJobs = prefs->hide_Day_Hours = prefs->DontShowWorkerDays = false;
@@ -87,7 +87,7 @@ void TimelineFixture::ShowOpenedProject()
     Posts().Clear();
 }
 
-void TimelineFixture::CloseProject()
+void TimelineFixture::Close()
 {
     Locked([&] { Timeline()->RemoveWorkerBars(); });
     fProject.reset();

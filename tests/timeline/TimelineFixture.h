@@ -32,7 +32,7 @@ protected:
     // Open the sample project, or a project file's text, as the application does. The posts are then cleared.
     void OpenSample();
     void Open(std::string_view text);
-    void CloseProject();
+    void Close();
     const TestProject& Project() const { return *fProject; }
 
     // Both hand a message to the window and wait for all that follows from it.
