@@ -6,6 +6,7 @@
 #include <string>
 
 class BBitmap;
+class BNode;
 
 // The program's pictures are PNG files in the folder "icons" beside it, drawn by tools/icons.
 
@@ -49,11 +50,14 @@ std::span<const uint8_t> IconBits(Icon icon);
 // The path of a file in the icons folder.
 std::string IconPath(const std::string& fileName);
 
-// An image file in the 8-bit colour map; null when it cannot be read.
-std::unique_ptr<BBitmap> LoadPaletteImage(const std::string& path);
-
 inline constexpr int32_t kMiniIconSize = 16;
 inline constexpr size_t kMiniIconBytes = kMiniIconSize * kMiniIconSize;
 
 // A 16 x 16 bitmap of the given colour-map indices; null unless there are exactly 256.
 std::unique_ptr<BBitmap> MakeMiniIcon(std::span<const uint8_t> bits);
+
+// The same from a file's attribute.
+std::unique_ptr<BBitmap> ReadMiniIcon(const BNode& node, const char* attribute);
+
+// The top-left 16 x 16 pixels of an image file in the 8-bit colour map; null when it cannot be read.
+std::unique_ptr<BBitmap> LoadMiniIcon(const std::string& path);
