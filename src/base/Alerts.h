@@ -13,5 +13,4 @@ int32_t AnyAlert(const std::string& text, const char* button = kOkButton);
 
 // Asks a question and answers the index of the pressed button, counted from the left. The last
 // button is the default one; Escape presses the first.
-int32_t AskQuestion(const std::string& text, const char* button0, const char* button1,
-    const char* button2 = nullptr);
+int32_t AskQuestion(const std::string& text, const char* button0, const char* button1, const char* button2 = nullptr);

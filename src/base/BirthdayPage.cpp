@@ -46,7 +46,8 @@ std::string BirthDateText(const BNode& person)
         return "";
 
     std::string text = CutText(person.ReadAttrString("META:birthday").value_or(""), kMostBirthdayBytes);
-    std::ranges::replace_if(text, [](char c) { return c == '/' || c == '-' || c == ':'; }, '.');
+    std::ranges::replace_if(
+        text, [](char c) { return c == '/' || c == '-' || c == ':'; }, '.');
     return text.substr(0, text.find(' ', kDateLength));
 }
 

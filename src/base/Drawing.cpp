@@ -297,6 +297,4 @@ void AddToolTip(BView* view, const char* text)
         view->SetToolTipText(*text == '\0' ? nullptr : StringPrintf(" > %s ", text).c_str());
 }
 
-void Childs2Transparent(BView*, rgb_color, const BFont*, int32_t, bool)
-{
-}
+void Childs2Transparent(BView*, rgb_color, const BFont*, int32_t, bool) { }

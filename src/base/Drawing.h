@@ -43,20 +43,19 @@ inline constexpr int32_t kDotterCornerAndGrip = 2;
 void Dotter(BView* view, const rgb_color* light, const rgb_color* dark, int32_t mode, bool spot);
 
 // A sunken frame with an inner line at the right. There is only the one style, 1.
-void BorderLB(BView* view, const rgb_color* light = nullptr, const rgb_color* dark = nullptr,
-    int32_t style = 1);
+void BorderLB(BView* view, const rgb_color* light = nullptr, const rgb_color* dark = nullptr, int32_t style = 1);
 
 // A one-pixel raised frame; sunken when inverted.
 void BorderMe(BView* view, const rgb_color* light = nullptr, const rgb_color* dark = nullptr,
     drawing_mode mode = B_OP_COPY, bool inverted = false);
 
 // The two-pixel frame of the timeline's rows and the main window's panes.
-void BorderMX(BView* view, const rgb_color* light = nullptr, const rgb_color* dark = nullptr,
-    drawing_mode mode = B_OP_COPY);
+void BorderMX(
+    BView* view, const rgb_color* light = nullptr, const rgb_color* dark = nullptr, drawing_mode mode = B_OP_COPY);
 
 // A raised button frame with a shaded inner edge. Leaves the high and low colour alone.
-void BorderAsBut(BView* view, const rgb_color* light = nullptr, const rgb_color* dark = nullptr,
-    drawing_mode mode = B_OP_COPY);
+void BorderAsBut(
+    BView* view, const rgb_color* light = nullptr, const rgb_color* dark = nullptr, drawing_mode mode = B_OP_COPY);
 
 // A rounded box with an arrow strip at the left; `shift` lowers its top edge by one pixel.
 void BorderAsZeta(BView* view, bool enabled, drawing_mode mode = B_OP_COPY, bool shift = false);

@@ -4,9 +4,9 @@
 
 namespace {
 
-constexpr const char* p_lang[] = { "arAR", "atAT", "bgBG", "beBY", "frBE", "deDE", "enUK", "enUS", "esES",
-    "etEE", "fiFI", "frFR", "elGR", "hrHR", "huHU", "itIT", "jaJP", "koKO", "nlNL", "noNO", "plPL", "ptPT",
-    "ruRU", "svSE", "trTR", "zhCN", "JuEd", "IsLa" };
+constexpr const char* p_lang[] = { "arAR", "atAT", "bgBG", "beBY", "frBE", "deDE", "enUK", "enUS", "esES", "etEE",
+    "fiFI", "frFR", "elGR", "hrHR", "huHU", "itIT", "jaJP", "koKO", "nlNL", "noNO", "plPL", "ptPT", "ruRU", "svSE",
+    "trTR", "zhCN", "JuEd", "IsLa" };
 
 constexpr std::pair<std::string_view, const char*> kNames[] = {
     { "atAT", "Austria" },

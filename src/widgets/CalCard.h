@@ -20,9 +20,8 @@ public:
     static constexpr uint32 kCalendarReply = 'HVcs';
 
     // Answers the open card unchanged, or makes one, which the caller shows. The card stands where
-    // it stood last; the frame serves only without a preferences store, the label not at all.
-    static CalCard* getCalCard(BRect frame, const char* label, const std::string& day,
-        const BMessage& reply);
+    // it stood last; frame and label have no effect. Release the project lock to show it.
+    static CalCard* getCalCard(BRect frame, const char* label, const std::string& day, const BMessage& reply);
 
     ~CalCard() override;
 
@@ -38,8 +37,8 @@ private:
     CalCard(BRect frame, const std::string& day, const BMessage& reply);
 
     bool HandleCommand(uint32 code);
-    uint32 CommandForKey(int32 key) const;
     void PickCell(int32 index);
+    void PickMonth(int32 month);
     void StepYear(int32 step);
     void Refill();
     void Confirm();

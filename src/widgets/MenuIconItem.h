@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/interface/GraphicsDefs.h"
 #include "kit/interface/MenuItem.h"
 
 #include <cstdint>
@@ -38,6 +39,7 @@ public:
     bool redLabel = false;
 
 private:
+    void DrawSign();
     void DrawIcon(const BBitmap* icon, float x, float yOffset);
     void DrawStatusBox(rgb_color color);
 

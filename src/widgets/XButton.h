@@ -45,8 +45,8 @@ public:
         kIconCount
     };
 
-    XButton(BRect frame, const char* name, const std::string& label, const BMessage& message,
-        uint32 resizingMode, uint32 flags);
+    XButton(BRect frame, const char* name, const std::string& label, const BMessage& message, uint32 resizingMode,
+        uint32 flags);
     ~XButton() override;
 
     void MessageReceived(BMessage* message) override;
@@ -85,7 +85,7 @@ private:
     void DrawIcon();
     void DrawText();
     void DrawOptionalBorder();
-    void RedrawNow();
+    void ShowPressed(bool pressed);
 
     static std::atomic<const XButton*> s_spotHolder;
 

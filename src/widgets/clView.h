@@ -16,8 +16,8 @@ public:
         kFlat, // no frame
     };
 
-    clView(BRect frame, const std::string& prefix, const std::string& text, int32 mode,
-        uint32 resizingMode, const BMessage& message);
+    clView(BRect frame, const std::string& prefix, const std::string& text, int32 mode, uint32 resizingMode,
+        const BMessage& message);
 
     void MessageReceived(BMessage* message) override;
     void Draw(BRect updateRect) override;

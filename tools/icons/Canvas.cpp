@@ -11,12 +11,11 @@ namespace {
 // How far a Bézier control point lies along the tangent of a quarter circle.
 constexpr double kKappa = 0.5523;
 
-const std::map<char, Color> kPixelColors = { { '#', kInk }, { 'w', kWhite }, { 's', kSteel },
-    { 'l', kSlate }, { 'b', kBlue }, { 'y', kYellow }, { 'p', 0xFFF2A0 }, { 'o', kOrange },
-    { 'd', 0x8A5A14 }, { 'r', kRed }, { 'm', 0x801C14 } };
+const std::map<char, Color> kPixelColors
+    = { { '#', kInk }, { 'w', kWhite }, { 's', kSteel }, { 'l', kSlate }, { 'b', kBlue }, { 'y', kYellow },
+          { 'p', 0xFFF2A0 }, { 'o', kOrange }, { 'd', 0x8A5A14 }, { 'r', kRed }, { 'm', 0x801C14 } };
 
-template<typename... Parts>
-Path Join(const Parts&... parts)
+template <typename... Parts> Path Join(const Parts&... parts)
 {
     std::ostringstream text;
     ((text << parts << ' '), ...);
@@ -48,8 +47,8 @@ void SetGradient(cairo_t* cairo, double top, double bottom, std::initializer_lis
     cairo_pattern_t* gradient = cairo_pattern_create_linear(0, top, 0, bottom);
     double index = 0;
     for (Color color : colors) {
-        cairo_pattern_add_color_stop_rgb(gradient, index++ / static_cast<double>(colors.size() - 1),
-            Channel(color, 16), Channel(color, 8), Channel(color, 0));
+        cairo_pattern_add_color_stop_rgb(gradient, index++ / static_cast<double>(colors.size() - 1), Channel(color, 16),
+            Channel(color, 8), Channel(color, 0));
     }
     cairo_set_source(cairo, gradient);
     cairo_pattern_destroy(gradient);
@@ -60,22 +59,19 @@ void SetGradient(cairo_t* cairo, double top, double bottom, std::initializer_lis
 Path Box(double left, double top, double right, double bottom, double radius)
 {
     double bend = radius * (1 - kKappa);
-    return Join('M', left + radius, top,
-        'H', right - radius, 'C', right - bend, top, right, top + bend, right, top + radius,
-        'V', bottom - radius, 'C', right, bottom - bend, right - bend, bottom, right - radius, bottom,
-        'H', left + radius, 'C', left + bend, bottom, left, bottom - bend, left, bottom - radius,
-        'V', top + radius, 'C', left, top + bend, left + bend, top, left + radius, top, 'Z');
+    return Join('M', left + radius, top, 'H', right - radius, 'C', right - bend, top, right, top + bend, right,
+        top + radius, 'V', bottom - radius, 'C', right, bottom - bend, right - bend, bottom, right - radius, bottom,
+        'H', left + radius, 'C', left + bend, bottom, left, bottom - bend, left, bottom - radius, 'V', top + radius,
+        'C', left, top + bend, left + bend, top, left + radius, top, 'Z');
 }
 
 Path Ellipse(double x, double y, double radiusX, double radiusY)
 {
     double dx = radiusX * kKappa;
     double dy = radiusY * kKappa;
-    return Join('M', x, y - radiusY,
-        'C', x + dx, y - radiusY, x + radiusX, y - dy, x + radiusX, y,
-        'C', x + radiusX, y + dy, x + dx, y + radiusY, x, y + radiusY,
-        'C', x - dx, y + radiusY, x - radiusX, y + dy, x - radiusX, y,
-        'C', x - radiusX, y - dy, x - dx, y - radiusY, x, y - radiusY, 'Z');
+    return Join('M', x, y - radiusY, 'C', x + dx, y - radiusY, x + radiusX, y - dy, x + radiusX, y, 'C', x + radiusX,
+        y + dy, x + dx, y + radiusY, x, y + radiusY, 'C', x - dx, y + radiusY, x - radiusX, y + dy, x - radiusX, y, 'C',
+        x - radiusX, y - dy, x - dx, y - radiusY, x, y - radiusY, 'Z');
 }
 
 Path Circle(double x, double y, double radius)

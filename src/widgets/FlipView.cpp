@@ -1,0 +1,84 @@
+#include "widgets/FlipView.h"
+
+#include "app/Colors.h"
+#include "app/Prefs.h"
+#include "base/Drawing.h"
+#include "base/Post.h"
+#include "base/ProjectLock.h"
+#include "kit/interface/Window.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr float kCollapsedHeight = 15;
+constexpr float kExpandedHeight = 308;
+constexpr float kClickableBottom = 12;
+
+BRect ExpandedFrame()
+{
+    ProjectLock lock;
+    return Prefs::getSTPrefs()->o_win_rect;
+}
+
+}
+
+FlipView::FlipView(BRect frame, const char* name, const BMessage& message)
+    : BView(frame, name, B_FOLLOW_LEFT, B_WILL_DRAW)
+    , m_message(message)
+    , m_width(frame.Width())
+{
+    SetViewColor(backcolor);
+    ResizeTo(m_width, kCollapsedHeight);
+}
+
+void FlipView::Draw(BRect)
+{
+    Flipper(this, m_expanded);
+}
+
+void FlipView::MouseDown(BPoint where)
+{
+    MakeFocus();
+    if (where.y <= kClickableBottom)
+        Toggle();
+}
+
+void FlipView::Remote()
+{
+    Toggle();
+    PostToApp(m_message);
+}
+
+void FlipView::Toggle()
+{
+    m_expanded = !m_expanded;
+    FlipTheView();
+    Invalidate();
+}
+
+void FlipView::FlipTheView()
+{
+    if (Window() == nullptr) {
+        std::printf("FLP has no Parent Win..");
+    } else {
+        ResizeTo(m_width, m_expanded ? kExpandedHeight : kCollapsedHeight);
+        FitWindow(*Window());
+    }
+    PostToApp(m_message);
+}
+
+void FlipView::FitWindow(BWindow& window) const
+{
+    if (m_expanded) {
+        const BRect frame = ExpandedFrame();
+        window.SetFlags(window.Flags() & ~B_NOT_V_RESIZABLE);
+        window.ResizeTo(frame.Width(), frame.Height());
+        return;
+    }
+
+    float minWidth, maxWidth, minHeight, maxHeight;
+    window.GetSizeLimits(&minWidth, &maxWidth, &minHeight, &maxHeight);
+    window.SetFlags(window.Flags() | B_NOT_V_RESIZABLE);
+    window.ResizeTo(window.Bounds().Width(), minHeight);
+}

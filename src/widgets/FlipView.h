@@ -1,0 +1,30 @@
+#pragma once
+
+#include "kit/app/Message.h"
+#include "kit/interface/View.h"
+
+// The strip at the top of the order and worker windows that folds the window up to its least
+// height and unfolds it again. It starts folded and posts its message to the application after
+// every change.
+class FlipView : public BView {
+public:
+    FlipView(BRect frame, const char* name, const BMessage& message);
+
+    void Draw(BRect updateRect) override;
+    void MouseDown(BPoint where) override;
+
+    // Flips as a click does, and posts the message a second time.
+    virtual void Remote();
+    // Gives the strip and its window the size that goes with IsExpanded().
+    virtual void FlipTheView();
+
+    bool IsExpanded() const { return m_expanded; }
+
+private:
+    void Toggle();
+    void FitWindow(BWindow& window) const;
+
+    BMessage m_message;
+    float m_width;
+    bool m_expanded = false;
+};

@@ -1,0 +1,128 @@
+#include "widgets/MenuIconItem.h"
+
+#include "app/Colors.h"
+#include "base/FileTypes.h"
+#include "base/FourCharCode.h"
+#include "base/Icons.h"
+#include "kit/interface/Bitmap.h"
+#include "kit/interface/Menu.h"
+#include "kit/storage/MimeType.h"
+#include "kit/storage/NodeInfo.h"
+#include "widgets/RegionFiles.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr int32 kStylePreview = 0;
+constexpr int32 kStyleClosed = 3;
+constexpr int32 kStyleBreak = 4;
+constexpr int32 kNoRegion = 'none';
+
+std::unique_ptr<BBitmap> EmptyMiniIcon()
+{
+    return std::make_unique<BBitmap>(BRect(0, 0, kMiniIconSize - 1, kMiniIconSize - 1), B_CMAP8);
+}
+
+std::unique_ptr<BBitmap> IconOfFile(const char* path)
+{
+    BNode file(path);
+    std::unique_ptr<BBitmap> icon = EmptyMiniIcon();
+    return BNodeInfo(&file).GetTrackerIcon(icon.get(), B_MINI_ICON) == B_OK ? std::move(icon) : nullptr;
+}
+
+std::unique_ptr<BBitmap> IconOfPeople()
+{
+    std::unique_ptr<BBitmap> icon = EmptyMiniIcon();
+    if (BMimeType(kPersonFileType).GetIcon(icon.get(), B_MINI_ICON) == B_OK)
+        return icon;
+    std::printf("icon is uninitialized \n");
+    return nullptr;
+}
+
+}
+
+MenuIconItem::MenuIconItem(const char* label, BMessage* message, int32 style)
+    : BMenuItem(label, message)
+    , m_style(style)
+{
+    MenuIconItem::AskForFlag();
+}
+
+MenuIconItem::~MenuIconItem() = default;
+
+void MenuIconItem::AskForFlag()
+{
+    if (m_style == kStyleLookup)
+        m_icon = FindFlaggeBitmap(kNoRegion);
+    else if (m_style == kStyleFlag && Message() == nullptr)
+        std::printf("mymess==NULL  \n");
+    else if (m_style == kStyleFlag)
+        m_icon = FindFlaggeBitmap(Message()->GetInt32("IFlag", kNoRegion));
+}
+
+void MenuIconItem::SetIconData(std::span<const uint8_t> bits)
+{
+    if (m_style >= 0 && m_style != kStyleFile) {
+        std::printf(" -bad statx\n");
+        return;
+    }
+    if (std::unique_ptr<BBitmap> icon = MakeMiniIcon(bits))
+        m_icon = std::move(icon);
+}
+
+std::unique_ptr<BBitmap> MenuIconItem::FindFlaggeBitmap(int32 code)
+{
+    return FindRegionFlag(long2asc(code));
+}
+
+void MenuIconItem::DrawContent()
+{
+    Menu()->PushState();
+    DrawSign();
+    Menu()->PopState();
+
+    const rgb_color labelColor = Menu()->HighColor();
+    if (redLabel)
+        Menu()->SetHighColor(250, 20, 20);
+    BMenuItem::DrawContent();
+    Menu()->SetHighColor(labelColor);
+}
+
+void MenuIconItem::DrawSign()
+{
+    switch (m_style) {
+    case kStylePreview:
+        return DrawStatusBox(uc_PRE);
+    case kStyleClosed:
+        return DrawStatusBox(uc_CLO);
+    case kStyleBreak:
+        return DrawStatusBox(uc_BRE);
+    case kStyleFlag:
+        return DrawIcon(m_icon.get(), 14, -1);
+    case kStyleLookup:
+        return DrawIcon(m_icon.get(), 13, 1);
+    case kStyleFile:
+        if (!m_icon && Message() != nullptr)
+            m_icon = IconOfFile(Message()->GetString("link_t"));
+        return DrawIcon(m_icon.get(), 14, -1);
+    default:
+        if (m_style < 0)
+            DrawIcon(m_icon ? m_icon.get() : IconOfPeople().get(), 10, 0);
+    }
+}
+
+void MenuIconItem::DrawIcon(const BBitmap* icon, float x, float yOffset)
+{
+    Menu()->SetDrawingMode(B_OP_OVER);
+    Menu()->DrawBitmap(icon, BPoint(x, ContentLocation().y + yOffset));
+}
+
+void MenuIconItem::DrawStatusBox(rgb_color color)
+{
+    BRect box = Frame().InsetByCopy(0, 4.5f);
+    box.right = 15;
+    Menu()->FillRect(box);
+    Menu()->SetHighColor(color);
+    Menu()->FillRect(box.InsetByCopy(1, 1));
+}
