@@ -17,16 +17,16 @@ constexpr float kCornerRadius = 3;
 class ModeScope {
 public:
     ModeScope(BView* view, drawing_mode mode)
-        : m_view(view)
-        , m_previous(view->DrawingMode())
+        : fView(view)
+        , fPrevious(view->DrawingMode())
     {
         view->SetDrawingMode(mode);
     }
-    ~ModeScope() { m_view->SetDrawingMode(m_previous); }
+    ~ModeScope() { fView->SetDrawingMode(fPrevious); }
 
 private:
-    BView* m_view;
-    drawing_mode m_previous;
+    BView* fView;
+    drawing_mode fPrevious;
 };
 
 struct Line {

@@ -49,18 +49,18 @@ CalCard* CalCard::getCalCard(BRect, const char*, const std::string& day, const B
 CalCard::CalCard(BRect frame, const std::string& day, const BMessage& reply)
     : BWindow(BRect(0, 0, kWidth, kHeight).OffsetToCopy(frame.LeftTop()), "cc_Zgr", B_MODAL_WINDOW,
         B_NOT_RESIZABLE | B_OUTLINE_RESIZE)
-    , m_reply(reply)
-    , m_day(OpeningDay(day))
-    , m_monthView(new MonView(Bounds(), "month", CDay2str(m_day), reply.what == kClipboardReply))
+    , fReply(reply)
+    , fDay(OpeningDay(day))
+    , fMonthView(new MonView(Bounds(), "month", CDay2str(fDay), reply.what == kClipboardReply))
 {
     SetSizeLimits(kWidth, kWidth, kHeight, kHeight);
-    m_reply.SetString("cday", day);
-    m_reply.SetString("rday", day);
+    fReply.SetString("cday", day);
+    fReply.SetString("rday", day);
 
     auto* background = new BView(Bounds(), "bview", B_FOLLOW_ALL_SIDES, B_WILL_DRAW);
     background->SetViewColor(uc_OPE);
     AddChild(background);
-    background->AddChild(m_monthView);
+    background->AddChild(fMonthView);
     Refill();
 }
 
@@ -71,7 +71,7 @@ CalCard::~CalCard()
     prefs.d_win_rect = Frame();
     prefs.SaveWin();
     cc_Zgr = nullptr;
-    if (m_reply.what == kCalendarReply)
+    if (fReply.what == kCalendarReply)
         PostToApp(B_QUIT_REQUESTED);
 }
 
@@ -117,57 +117,57 @@ void CalCard::LookByOpen(BMessage* keyMessage)
     case B_KEYPAD_ENTER_KEY:
         return Confirm();
     case B_UP_ARROW_KEY:
-        return PickMonth(std::max(m_day.month - 1, 1));
+        return PickMonth(std::max(fDay.month - 1, 1));
     case B_DOWN_ARROW_KEY:
-        return PickMonth(std::min(m_day.month + 1, 12));
+        return PickMonth(std::min(fDay.month + 1, 12));
     case B_KEYPAD_MINUS_KEY:
     case kMinusKey:
-        return StepYear(m_day.year >= kLeastYearForKeys ? -1 : 0);
+        return StepYear(fDay.year >= kLeastYearForKeys ? -1 : 0);
     case B_KEYPAD_PLUS_KEY:
     case kPlusKey:
-        return StepYear(m_day.year < kLastYearForKeys ? 1 : 0);
+        return StepYear(fDay.year < kLastYearForKeys ? 1 : 0);
     case B_LEFT_ARROW_KEY:
-        return PickCell(m_monthView->SelectedCell() - 1);
+        return PickCell(fMonthView->SelectedCell() - 1);
     case B_RIGHT_ARROW_KEY:
-        return PickCell(m_monthView->SelectedCell() + 1);
+        return PickCell(fMonthView->SelectedCell() + 1);
     case B_TAB_KEY:
     case B_PAGE_UP_KEY:
         std::printf(" B_TAB    by open pressed !!\n");
         return;
     default:
-        std::printf("cc: M:%d (key:%d)(mod:%d)\n", m_day.month, key, keyMessage->GetInt32("modifiers"));
+        std::printf("cc: M:%d (key:%d)(mod:%d)\n", fDay.month, key, keyMessage->GetInt32("modifiers"));
         BWindow::MessageReceived(keyMessage);
     }
 }
 
 void CalCard::PickCell(int32 index)
 {
-    if (const int32 day = m_monthView->SelectCell(index); day != 0)
-        m_day.day = static_cast<uint8>(day);
+    if (const int32 day = fMonthView->SelectCell(index); day != 0)
+        fDay.day = static_cast<uint8>(day);
 }
 
 void CalCard::PickMonth(int32 month)
 {
-    m_day.month = static_cast<uint8>(month);
+    fDay.month = static_cast<uint8>(month);
     Refill();
 }
 
 void CalCard::StepYear(int32 step)
 {
-    if (m_day.year <= MonView::kLeastSteppedYear)
+    if (fDay.year <= MonView::kLeastSteppedYear)
         return;
-    m_day.year += step;
+    fDay.year += step;
     Refill();
 }
 
 void CalCard::Refill()
 {
-    m_monthView->Day4Mon(m_day.day, m_day.month, m_day.year);
+    fMonthView->Day4Mon(fDay.day, fDay.month, fDay.year);
 }
 
 qj_calday CalCard::ChosenDay() const
 {
-    qj_calday day = m_day;
+    qj_calday day = fDay;
     day.day = static_cast<uint8>(std::min<int32>(day.day, TagePerMonat(day.month - 1, day.year)));
     return day;
 }
@@ -175,21 +175,21 @@ qj_calday CalCard::ChosenDay() const
 // Quitting at once, not through the queue, keeps a double click on OK from replying twice.
 void CalCard::Confirm()
 {
-    if (m_reply.what == kClipboardReply || m_reply.what == kCalendarReply)
+    if (fReply.what == kClipboardReply || fReply.what == kCalendarReply)
         DateToClipboard();
 
-    m_reply.SetString("cday", CDay2str(ChosenDay()));
-    if (m_target)
-        m_target->SendMessage(&m_reply);
+    fReply.SetString("cday", CDay2str(ChosenDay()));
+    if (fTarget)
+        fTarget->SendMessage(&fReply);
     else
-        PostToApp(m_reply);
+        PostToApp(fReply);
     Quit();
 }
 
 void CalCard::SetTarget(BWindow* window)
 {
     ProjectLock lock;
-    m_target = window != nullptr ? std::optional(BMessenger(window)) : std::nullopt;
+    fTarget = window != nullptr ? std::optional(BMessenger(window)) : std::nullopt;
 }
 
 void CalCard::DateToClipboard()

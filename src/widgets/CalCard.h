@@ -46,11 +46,11 @@ private:
 
     static CalCard* cc_Zgr;
 
-    BMessage m_reply;
-    std::optional<BMessenger> m_target;
+    BMessage fReply;
+    std::optional<BMessenger> fTarget;
     // Its day may lie beyond a short month, so that leafing through February keeps the 31st.
-    qj_calday m_day;
-    MonView* m_monthView;
+    qj_calday fDay;
+    MonView* fMonthView;
 };
 
 inline constexpr int32_t kCalCardToClipboard = 0;

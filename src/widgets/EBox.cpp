@@ -22,7 +22,7 @@ const char* DefaultPicture()
 
 EBox::EBox(BRect frame, const char* name, uint32 resizingMode, uint32 flags, border_style border)
     : BBox(frame, name, resizingMode, flags, border)
-    , m_picturePath(IconPath(DefaultPicture()))
+    , fPicturePath(IconPath(DefaultPicture()))
 {
     SetViewColor(210, 250, 210);
 }
@@ -31,10 +31,10 @@ EBox::~EBox() = default;
 
 void EBox::AttachedToWindow()
 {
-    if (!m_picture)
-        m_picture = GetImage(m_picturePath);
+    if (!fPicture)
+        fPicture = GetImage(fPicturePath);
     SetViewColor(backcolor);
-    if (m_picture)
+    if (fPicture)
         SetLowColor(backcolor);
 }
 
@@ -47,12 +47,12 @@ void EBox::Draw(BRect)
         StrokeRoundRect(Bounds().InsetByCopy(1, 1), 3, 3);
     }
     SetDrawingMode(B_OP_ALPHA);
-    DrawBitmap(m_picture.get(), BPoint(3, 8));
+    DrawBitmap(fPicture.get(), BPoint(3, 8));
     PopState();
 }
 
 void EBox::SetThemaImage(const char* fileName)
 {
-    m_picturePath = IconPath(fileName != nullptr ? fileName : "");
+    fPicturePath = IconPath(fileName != nullptr ? fileName : "");
     SetLabel(fileName != nullptr ? fileName : " no imgname ");
 }

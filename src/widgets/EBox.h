@@ -21,6 +21,6 @@ public:
     virtual void SetThemaImage(const char* fileName);
 
 private:
-    std::string m_picturePath;
-    std::unique_ptr<BBitmap> m_picture;
+    std::string fPicturePath;
+    std::unique_ptr<BBitmap> fPicture;
 };

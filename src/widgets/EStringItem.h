@@ -15,5 +15,5 @@ public:
     void DrawItem(BView* owner, BRect frame, bool complete = false) override;
 
 private:
-    std::optional<BMessage> m_message;
+    std::optional<BMessage> fMessage;
 };

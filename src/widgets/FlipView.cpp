@@ -25,16 +25,16 @@ BRect ExpandedFrame()
 
 FlipView::FlipView(BRect frame, const char* name, const BMessage& message)
     : BView(frame, name, B_FOLLOW_LEFT, B_WILL_DRAW)
-    , m_message(message)
-    , m_width(frame.Width())
+    , fMessage(message)
+    , fWidth(frame.Width())
 {
     SetViewColor(backcolor);
-    ResizeTo(m_width, kCollapsedHeight);
+    ResizeTo(fWidth, kCollapsedHeight);
 }
 
 void FlipView::Draw(BRect)
 {
-    Flipper(this, m_expanded);
+    Flipper(this, fExpanded);
 }
 
 void FlipView::MouseDown(BPoint where)
@@ -47,12 +47,12 @@ void FlipView::MouseDown(BPoint where)
 void FlipView::Remote()
 {
     Toggle();
-    PostToApp(m_message);
+    PostToApp(fMessage);
 }
 
 void FlipView::Toggle()
 {
-    m_expanded = !m_expanded;
+    fExpanded = !fExpanded;
     FlipTheView();
     Invalidate();
 }
@@ -62,15 +62,15 @@ void FlipView::FlipTheView()
     if (Window() == nullptr) {
         std::printf("FLP has no Parent Win..");
     } else {
-        ResizeTo(m_width, m_expanded ? kExpandedHeight : kCollapsedHeight);
+        ResizeTo(fWidth, fExpanded ? kExpandedHeight : kCollapsedHeight);
         FitWindow(*Window());
     }
-    PostToApp(m_message);
+    PostToApp(fMessage);
 }
 
 void FlipView::FitWindow(BWindow& window) const
 {
-    if (m_expanded) {
+    if (fExpanded) {
         const BRect frame = ExpandedFrame();
         window.SetFlags(window.Flags() & ~B_NOT_V_RESIZABLE);
         window.ResizeTo(frame.Width(), frame.Height());

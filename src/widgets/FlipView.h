@@ -18,13 +18,13 @@ public:
     // Gives the strip and its window the size that goes with IsExpanded().
     virtual void FlipTheView();
 
-    bool IsExpanded() const { return m_expanded; }
+    bool IsExpanded() const { return fExpanded; }
 
 private:
     void Toggle();
     void FitWindow(BWindow& window) const;
 
-    BMessage m_message;
-    float m_width;
-    bool m_expanded = false;
+    BMessage fMessage;
+    float fWidth;
+    bool fExpanded = false;
 };

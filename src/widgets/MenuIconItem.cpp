@@ -44,7 +44,7 @@ std::unique_ptr<BBitmap> IconOfPeople()
 
 MenuIconItem::MenuIconItem(const char* label, BMessage* message, int32 style)
     : BMenuItem(label, message)
-    , m_style(style)
+    , fStyle(style)
 {
     MenuIconItem::AskForFlag();
 }
@@ -53,22 +53,22 @@ MenuIconItem::~MenuIconItem() = default;
 
 void MenuIconItem::AskForFlag()
 {
-    if (m_style == kStyleLookup)
-        m_icon = FindFlaggeBitmap(kNoRegion);
-    else if (m_style == kStyleFlag && Message() == nullptr)
+    if (fStyle == kStyleLookup)
+        fIcon = FindFlaggeBitmap(kNoRegion);
+    else if (fStyle == kStyleFlag && Message() == nullptr)
         std::printf("mymess==NULL  \n");
-    else if (m_style == kStyleFlag)
-        m_icon = FindFlaggeBitmap(Message()->GetInt32("IFlag", kNoRegion));
+    else if (fStyle == kStyleFlag)
+        fIcon = FindFlaggeBitmap(Message()->GetInt32("IFlag", kNoRegion));
 }
 
 void MenuIconItem::SetIconData(std::span<const uint8_t> bits)
 {
-    if (m_style >= 0 && m_style != kStyleFile) {
+    if (fStyle >= 0 && fStyle != kStyleFile) {
         std::printf(" -bad statx\n");
         return;
     }
     if (std::unique_ptr<BBitmap> icon = MakeMiniIcon(bits))
-        m_icon = std::move(icon);
+        fIcon = std::move(icon);
 }
 
 std::unique_ptr<BBitmap> MenuIconItem::FindFlaggeBitmap(int32 code)
@@ -91,7 +91,7 @@ void MenuIconItem::DrawContent()
 
 void MenuIconItem::DrawSign()
 {
-    switch (m_style) {
+    switch (fStyle) {
     case kStylePreview:
         return DrawStatusBox(uc_PRE);
     case kStyleClosed:
@@ -99,16 +99,16 @@ void MenuIconItem::DrawSign()
     case kStyleBreak:
         return DrawStatusBox(uc_BRE);
     case kStyleFlag:
-        return DrawIcon(m_icon.get(), 14, -1);
+        return DrawIcon(fIcon.get(), 14, -1);
     case kStyleLookup:
-        return DrawIcon(m_icon.get(), 13, 1);
+        return DrawIcon(fIcon.get(), 13, 1);
     case kStyleFile:
-        if (!m_icon && Message() != nullptr)
-            m_icon = IconOfFile(Message()->GetString("link_t"));
-        return DrawIcon(m_icon.get(), 14, -1);
+        if (!fIcon && Message() != nullptr)
+            fIcon = IconOfFile(Message()->GetString("link_t"));
+        return DrawIcon(fIcon.get(), 14, -1);
     default:
-        if (m_style < 0)
-            DrawIcon(m_icon ? m_icon.get() : IconOfPeople().get(), 10, 0);
+        if (fStyle < 0)
+            DrawIcon(fIcon ? fIcon.get() : IconOfPeople().get(), 10, 0);
     }
 }
 

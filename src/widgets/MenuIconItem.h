@@ -34,7 +34,7 @@ public:
     // The 16 x 16 flag of a region such as 'deDE', or null.
     static std::unique_ptr<BBitmap> FindFlaggeBitmap(int32 code);
 
-    const BBitmap* IconBitmap() const { return m_icon.get(); }
+    const BBitmap* IconBitmap() const { return fIcon.get(); }
 
     bool redLabel = false;
 
@@ -43,6 +43,6 @@ private:
     void DrawIcon(const BBitmap* icon, float x, float yOffset);
     void DrawStatusBox(rgb_color color);
 
-    int32 m_style;
-    std::unique_ptr<BBitmap> m_icon;
+    int32 fStyle;
+    std::unique_ptr<BBitmap> fIcon;
 };

@@ -116,16 +116,16 @@ void MonView::Draw(BRect)
 
 int32 MonView::DayInCell(int32 index) const
 {
-    const int32 day = index - m_cellOfFirst + 1;
-    return day >= 1 && day <= m_daysInMonth ? day : 0;
+    const int32 day = index - fCellOfFirst + 1;
+    return day >= 1 && day <= fDaysInMonth ? day : 0;
 }
 
 void MonView::Day4Mon(int32 day, int32 month, int32 year)
 {
     qj_calday date { year, static_cast<uint8>(month), 1 };
     // Monday is the grid's second column; a month that begins on a Sunday starts in the second row.
-    m_cellOfFirst = kFirstDayCell + 1 + CDayIsWDay(date);
-    m_daysInMonth = TagePerMonat(month - 1, year);
+    fCellOfFirst = kFirstDayCell + 1 + CDayIsWDay(date);
+    fDaysInMonth = TagePerMonat(month - 1, year);
 
     STHolidays& holidays = *STHolidays::getSTHolidays();
     holidays.InitMonHday(CDay2str(date).c_str());
@@ -139,7 +139,7 @@ void MonView::Day4Mon(int32 day, int32 month, int32 year)
         cell.SetPrevText(date.day != 0 ? StringPrintf(" %2d", date.day) : "   ", true);
     }
 
-    SelectCell(m_cellOfFirst + std::clamp(day, 1, m_daysInMonth) - 1);
+    SelectCell(fCellOfFirst + std::clamp(day, 1, fDaysInMonth) - 1);
     Cell(kYearCell).SetText(year == kEveryYear ? Tr("every Year") : std::to_string(year), true);
     HighlightMon(month);
 }
@@ -155,8 +155,8 @@ int32 MonView::SelectCell(int32 index)
     const int32 day = DayInCell(index);
     if (day == 0)
         return 0;
-    Cell(m_selectedCell).SetSpot(false, true);
-    m_selectedCell = index;
-    Cell(m_selectedCell).SetSpot(true, true);
+    Cell(fSelectedCell).SetSpot(false, true);
+    fSelectedCell = index;
+    Cell(fSelectedCell).SetSpot(true, true);
     return day;
 }

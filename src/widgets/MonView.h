@@ -37,7 +37,7 @@ public:
 
     // Selects a day cell and answers its day; 0, and no change, for any other cell.
     int32 SelectCell(int32 index);
-    int32 SelectedCell() const { return m_selectedCell; }
+    int32 SelectedCell() const { return fSelectedCell; }
     clView& Cell(int32 index) const;
 
 private:
@@ -50,7 +50,7 @@ private:
     // The day that a cell shows, or 0.
     int32 DayInCell(int32 index) const;
 
-    int32 m_cellOfFirst = kFirstDayCell;
-    int32 m_daysInMonth = 0;
-    int32 m_selectedCell = kFirstDayCell;
+    int32 fCellOfFirst = kFirstDayCell;
+    int32 fDaysInMonth = 0;
+    int32 fSelectedCell = kFirstDayCell;
 };

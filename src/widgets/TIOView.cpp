@@ -30,28 +30,28 @@ struct OpenEditor {
     BMessenger messenger;
 };
 
-std::mutex s_openEditorMutex;
-OpenEditor s_openEditor;
+std::mutex gOpenEditorMutex;
+OpenEditor gOpenEditor;
 
 OpenEditor CurrentOpenEditor()
 {
-    std::lock_guard lock(s_openEditorMutex);
-    return s_openEditor;
+    std::lock_guard lock(gOpenEditorMutex);
+    return gOpenEditor;
 }
 
 void RememberOpenEditor(TIOView* field)
 {
     const OpenEditor editor { field, field->Window(), BMessenger(field) };
-    std::lock_guard lock(s_openEditorMutex);
-    s_openEditor = editor;
+    std::lock_guard lock(gOpenEditorMutex);
+    gOpenEditor = editor;
 }
 
 bool ForgetOpenEditor(const TIOView* field)
 {
-    std::lock_guard lock(s_openEditorMutex);
-    if (s_openEditor.field != field)
+    std::lock_guard lock(gOpenEditorMutex);
+    if (gOpenEditor.field != field)
         return false;
-    s_openEditor = {};
+    gOpenEditor = {};
     return true;
 }
 
@@ -60,12 +60,12 @@ bool ForgetOpenEditor(const TIOView* field)
 TIOView::TIOView(BRect frame, const char* name, const std::string& label, const BMessage& message)
     : BView(BRect(frame.left, frame.top, frame.right, frame.top + kHeight), name, B_FOLLOW_BOTTOM,
         B_NAVIGABLE | B_WILL_DRAW | B_FRAME_EVENTS | B_PULSE_NEEDED)
-    , m_label(label)
-    , m_displayText(label)
-    , m_message(message)
+    , fLabel(label)
+    , fDisplayText(label)
+    , fMessage(message)
 {
-    m_message.SetString("_value", "-");
-    m_message.SetString("_cancel", "no");
+    fMessage.SetString("_value", "-");
+    fMessage.SetString("_cancel", "no");
     SetViewColor(ui_color(B_MENU_BACKGROUND_COLOR));
     SetFontSize(12);
     AddToolTip(this, "click to edit");
@@ -116,13 +116,13 @@ void TIOView::MessageReceived(BMessage* message)
 void TIOView::Draw(BRect)
 {
     const BRect bounds = Bounds();
-    SetPenColors(this, m_focused ? ViewColor() : ui_color(B_MENU_BACKGROUND_COLOR));
+    SetPenColors(this, fFocused ? ViewColor() : ui_color(B_MENU_BACKGROUND_COLOR));
     FillRect(bounds.InsetByCopy(1, 1));
 
-    SetHighColor(WidgetTextColor(m_enabled));
-    DrawString(m_displayText, BPoint(kTextLeft, std::ceil(bounds.Height() * 0.7f)));
+    SetHighColor(WidgetTextColor(fEnabled));
+    DrawString(fDisplayText, BPoint(kTextLeft, std::ceil(bounds.Height() * 0.7f)));
     StrokeRoundRect(bounds, 3, 3);
-    BorderAsZeta(this, m_enabled);
+    BorderAsZeta(this, fEnabled);
 }
 
 void TIOView::MouseDown(BPoint)
@@ -136,8 +136,8 @@ void TIOView::MouseMoved(BPoint, uint32 transit, const BMessage*)
     if (!Window()->IsActive() || CurrentOpenEditor().window == Window())
         return;
     if (transit == B_ENTERED_VIEW || transit == B_EXITED_VIEW) {
-        m_focused = transit == B_ENTERED_VIEW;
-        MakeFocus(m_focused);
+        fFocused = transit == B_ENTERED_VIEW;
+        MakeFocus(fFocused);
     }
 }
 
@@ -158,7 +158,7 @@ void TIOView::ResizeTo(float width, float)
 
 void TIOView::MouseClick()
 {
-    if (!m_enabled)
+    if (!fEnabled)
         return;
 
     BPoint where;
@@ -173,23 +173,23 @@ void TIOView::MouseClick()
 
 void TIOView::SetText(const std::string& value)
 {
-    m_value = value;
-    m_message.SetString("_value", m_value);
-    m_displayText = m_label + " " + m_value;
+    fValue = value;
+    fMessage.SetString("_value", fValue);
+    fDisplayText = fLabel + " " + fValue;
     Invalidate();
 }
 
 void TIOView::GetTextCont(const BMessage* message)
 {
-    if (m_editor != nullptr)
-        SetText(m_editor->Text());
+    if (fEditor != nullptr)
+        SetText(fEditor->Text());
     if (message != nullptr && message->what == kEditorInvoked)
         DecBTC();
 }
 
 void TIOView::SetEnabled(bool enabled)
 {
-    m_enabled = enabled;
+    fEnabled = enabled;
     if (!enabled)
         CloseOpenEditor();
     Invalidate();
@@ -197,26 +197,26 @@ void TIOView::SetEnabled(bool enabled)
 
 void TIOView::AddBTC()
 {
-    if (m_editor != nullptr)
+    if (fEditor != nullptr)
         return;
     CloseOpenEditor();
 
     const BRect bounds = Bounds();
     const float buttonLeft = bounds.right - kEscapeButtonWidth;
-    m_escapeButton = new BButton(
+    fEscapeButton = new BButton(
         BRect(buttonLeft, 0, bounds.right, kHeight), "-", "esc", new BMessage(kEditorCancelled), B_FOLLOW_RIGHT);
-    m_escapeButton->SetTarget(this);
+    fEscapeButton->SetTarget(this);
 
-    const BRect editorFrame(std::ceil(StringWidth(m_label)) + kTextLeft, 0, buttonLeft - 1, kHeight);
-    m_editor = new ETextControl(editorFrame, "TIOnam", m_label.c_str(), m_value.c_str(), new BMessage(kEditorInvoked));
-    m_editor->SetModificationMessage(new BMessage(B_KEY_DOWN));
-    m_editor->SetTarget(this);
+    const BRect editorFrame(std::ceil(StringWidth(fLabel)) + kTextLeft, 0, buttonLeft - 1, kHeight);
+    fEditor = new ETextControl(editorFrame, "TIOnam", fLabel.c_str(), fValue.c_str(), new BMessage(kEditorInvoked));
+    fEditor->SetModificationMessage(new BMessage(B_KEY_DOWN));
+    fEditor->SetTarget(this);
 
-    AddChild(m_escapeButton);
-    AddChild(m_editor);
-    m_editor->SetViewColor(ui_color(B_MENU_BACKGROUND_COLOR));
-    m_editor->MakeFocus();
-    m_focused = true;
+    AddChild(fEscapeButton);
+    AddChild(fEditor);
+    fEditor->SetViewColor(ui_color(B_MENU_BACKGROUND_COLOR));
+    fEditor->MakeFocus();
+    fFocused = true;
     RememberOpenEditor(this);
 }
 
@@ -238,16 +238,16 @@ void TIOView::CloseOpenEditor()
 
 void TIOView::CloseEditor(bool cancelled)
 {
-    if (m_editor == nullptr)
+    if (fEditor == nullptr)
         return;
     if (!cancelled)
-        SetText(m_editor->Text());
+        SetText(fEditor->Text());
 
     // Losing the focus would make the editor invoke once more and close the next one.
-    m_editor->SetMessage(nullptr);
-    delete std::exchange(m_editor, nullptr);
-    delete std::exchange(m_escapeButton, nullptr);
-    m_focused = false;
+    fEditor->SetMessage(nullptr);
+    delete std::exchange(fEditor, nullptr);
+    delete std::exchange(fEscapeButton, nullptr);
+    fFocused = false;
     ForgetOpenEditor(this);
     Invalidate();
     Post(cancelled);
@@ -255,6 +255,6 @@ void TIOView::CloseEditor(bool cancelled)
 
 void TIOView::Post(bool cancelled)
 {
-    m_message.SetString("_cancel", cancelled ? "yes" : "no");
-    PostToApp(m_message);
+    fMessage.SetString("_cancel", cancelled ? "yes" : "no");
+    PostToApp(fMessage);
 }

@@ -35,10 +35,10 @@ public:
     // Closes an open editor as Enter does.
     virtual void DecBTC();
 
-    const std::string& Text() const { return m_value; }
-    const std::string& DisplayText() const { return m_displayText; }
-    bool IsEnabled() const { return m_enabled; }
-    BMessage& Message() { return m_message; }
+    const std::string& Text() const { return fValue; }
+    const std::string& DisplayText() const { return fDisplayText; }
+    bool IsEnabled() const { return fEnabled; }
+    BMessage& Message() { return fMessage; }
 
     // The one field of the program whose editor is open, or null. It may belong to another thread.
     static const TIOView* efocus();
@@ -48,13 +48,13 @@ private:
     void CloseEditor(bool cancelled);
     void Post(bool cancelled);
 
-    std::string m_label;
-    std::string m_value;
-    std::string m_displayText;
-    BMessage m_message;
-    bool m_enabled = true;
-    bool m_focused = false;
+    std::string fLabel;
+    std::string fValue;
+    std::string fDisplayText;
+    BMessage fMessage;
+    bool fEnabled = true;
+    bool fFocused = false;
     // Children while the editor is open, else null.
-    ETextControl* m_editor = nullptr;
-    BButton* m_escapeButton = nullptr;
+    ETextControl* fEditor = nullptr;
+    BButton* fEscapeButton = nullptr;
 };

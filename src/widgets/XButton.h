@@ -60,7 +60,7 @@ public:
     // One button of the program holds the spot. The one that loses it is not redrawn.
     virtual void SetSpot(bool on, bool redraw = false);
     virtual void SetEnabled(bool enabled);
-    virtual bool IsEnabled() const { return m_enabled; }
+    virtual bool IsEnabled() const { return fEnabled; }
     // Lifts the icon by two pixels or lets it down again.
     virtual void SetImgPos(bool lifted);
     virtual void DrawAsBraker();
@@ -68,12 +68,12 @@ public:
     // Sets the text shown behind the label.
     virtual void SetText(const std::string& suffix, bool redraw);
 
-    bool HasSpot() const { return s_spotHolder == this; }
-    bool IsLifted() const { return m_lifted; }
+    bool HasSpot() const { return sSpotHolder == this; }
+    bool IsLifted() const { return fLifted; }
     // The number of the icon shown, or -1 for a text button.
-    int ShownIcon() const { return m_icon ? m_iconNumber : -1; }
-    std::string DisplayText() const { return m_label + m_suffix; }
-    BMessage& Message() { return m_message; }
+    int ShownIcon() const { return fIcon ? fIconNumber : -1; }
+    std::string DisplayText() const { return fLabel + fSuffix; }
+    BMessage& Message() { return fMessage; }
 
     // Draws a dividing line in place of a button.
     bool separator = false;
@@ -87,14 +87,14 @@ private:
     void DrawOptionalBorder();
     void ShowPressed(bool pressed);
 
-    static std::atomic<const XButton*> s_spotHolder;
+    static std::atomic<const XButton*> sSpotHolder;
 
-    std::string m_label;
-    std::string m_suffix;
-    BMessage m_message;
-    std::unique_ptr<BBitmap> m_icon;
-    int m_iconNumber = -1;
-    rgb_color m_background;
-    bool m_enabled = true;
-    bool m_lifted = false;
+    std::string fLabel;
+    std::string fSuffix;
+    BMessage fMessage;
+    std::unique_ptr<BBitmap> fIcon;
+    int fIconNumber = -1;
+    rgb_color fBackground;
+    bool fEnabled = true;
+    bool fLifted = false;
 };

@@ -17,9 +17,9 @@ constexpr bigtime_t kPauseAfterFlash = 150'000;
 clView::clView(BRect frame, const std::string& prefix, const std::string& text, int32 mode, uint32 resizingMode,
     const BMessage& message)
     : BControl(frame, "clv", text.c_str(), new BMessage(message), resizingMode, B_WILL_DRAW | B_FRAME_EVENTS)
-    , m_prefix(prefix)
-    , m_text(text)
-    , m_mode(mode)
+    , fPrefix(prefix)
+    , fText(text)
+    , fMode(mode)
 {
     SetFont(mode == kFlashButton || mode == kLabel ? be_plain_font : be_bold_font);
     SetViewColor(ui_color(B_MENU_BACKGROUND_COLOR));
@@ -40,14 +40,14 @@ void clView::Draw(BRect)
         return;
     if (Parent() == nullptr) {
         std::printf("clView draw: PARENT=NULL\n");
-        std::printf("clView is Draw (%s|%s) %d\n", m_prefix.c_str(), m_text.c_str(), IsEnabled());
+        std::printf("clView is Draw (%s|%s) %d\n", fPrefix.c_str(), fText.c_str(), IsEnabled());
         return;
     }
 
     DrawGround();
     DrawFrame();
     if (!IsEnabled()) {
-        SetPenColors(this, m_trouble ? tint_color(uc_KNA, kTintLight) : backcolor);
+        SetPenColors(this, fTrouble ? tint_color(uc_KNA, kTintLight) : backcolor);
         FillRoundRect(Bounds().InsetByCopy(1, 1), 4, 4);
     }
     DrawTexts();
@@ -59,24 +59,24 @@ void clView::DrawGround()
     const rgb_color plain = ui_color(B_MENU_BACKGROUND_COLOR);
     uc_MOC = tint_color(plain, kTintDark2);
     // The frames take their shades from the view colour.
-    SetViewColor(m_trouble ? uc_KNA : plain);
+    SetViewColor(fTrouble ? uc_KNA : plain);
 
-    const bool lit = m_spot || (m_hovered && m_mode == kHoverButton && IsEnabled() && !m_trouble);
+    const bool lit = fSpot || (fHovered && fMode == kHoverButton && IsEnabled() && !fTrouble);
     SetPenColors(this, lit ? uc_MOC : ViewColor());
     FillRect(Bounds());
 }
 
 void clView::DrawFrame()
 {
-    if (m_mode == kFlashButton || m_mode == kHoverButton)
+    if (fMode == kFlashButton || fMode == kHoverButton)
         BorderAsBut(this);
-    else if (m_mode == kRoundButton)
-        AsZetaButton(this, m_spot);
-    else if (m_mode == kBox)
+    else if (fMode == kRoundButton)
+        AsZetaButton(this, fSpot);
+    else if (fMode == kBox)
         BorderAsZeta(this, true);
 
     if (cornerMark && IsEnabled())
-        Dotter(this, nullptr, nullptr, kDotterCorner, m_spot);
+        Dotter(this, nullptr, nullptr, kDotterCorner, fSpot);
     if (holidayMark >= 1) {
         SetHighColor(uc_HDY);
         StrokeRoundRect(Bounds().InsetByCopy(1, 1), 2, 2);
@@ -87,7 +87,7 @@ void clView::DrawFrame()
 void clView::DrawTexts()
 {
     const BRect bounds = Bounds();
-    const std::string text = m_prefix + m_text;
+    const std::string text = fPrefix + fText;
     SetFontSize(11);
     if (bounds.Width() < StringWidth(text))
         SetFontSize(10);
@@ -98,9 +98,9 @@ void clView::DrawTexts()
 
 void clView::MouseDown(BPoint)
 {
-    if (!IsEnabled() || m_mode == kLabel)
+    if (!IsEnabled() || fMode == kLabel)
         return;
-    if (m_mode == kFlashButton) {
+    if (fMode == kFlashButton) {
         FlashView(this, 1);
         Flush();
         ProjectLock::Pause(kPauseAfterFlash);
@@ -112,8 +112,8 @@ void clView::MouseMoved(BPoint, uint32 transit, const BMessage*)
 {
     if (transit != B_ENTERED_VIEW && transit != B_EXITED_VIEW)
         return;
-    m_hovered = transit == B_ENTERED_VIEW;
-    if (m_mode == kHoverButton && IsEnabled())
+    fHovered = transit == B_ENTERED_VIEW;
+    if (fMode == kHoverButton && IsEnabled())
         Invalidate();
 }
 
@@ -124,44 +124,44 @@ void clView::SetFlags(uint32 flags)
 
 void clView::SetSpot(bool on, bool redraw)
 {
-    m_spot = on;
+    fSpot = on;
     if (redraw)
         Invalidate();
 }
 
 void clView::SetTrouble(bool on)
 {
-    if (on == m_trouble)
+    if (on == fTrouble)
         return;
-    m_trouble = on;
+    fTrouble = on;
     Invalidate();
 }
 
 void clView::SetPrevText(const std::string& prefix, bool redraw)
 {
-    m_prefix = prefix;
+    fPrefix = prefix;
     if (redraw)
         Invalidate();
 }
 
 void clView::SetText(const std::string& text, bool redraw)
 {
-    m_text = text;
+    fText = text;
     if (redraw)
         Invalidate();
 }
 
 void clView::SetModus(int32 mode, bool redraw)
 {
-    if (mode == m_mode)
+    if (mode == fMode)
         return;
-    m_mode = mode;
+    fMode = mode;
     if (redraw)
         Invalidate();
 }
 
 void clView::PrintToStream() const
 {
-    std::printf("clView: %p |%d|%s|%s| %d\n", static_cast<const void*>(this), cornerMark, m_prefix.c_str(),
-        m_text.c_str(), m_mode);
+    std::printf("clView: %p |%d|%s|%s| %d\n", static_cast<const void*>(this), cornerMark, fPrefix.c_str(),
+        fText.c_str(), fMode);
 }

@@ -31,11 +31,11 @@ public:
     virtual void SetPrevText(const std::string& prefix, bool redraw);
     virtual void SetText(const std::string& text, bool redraw);
     virtual void SetModus(int32 mode, bool redraw);
-    virtual bool SpotStat() const { return m_spot; }
+    virtual bool SpotStat() const { return fSpot; }
     virtual void PrintToStream() const;
 
-    const std::string& PrevText() const { return m_prefix; }
-    const std::string& Text() const { return m_text; }
+    const std::string& PrevText() const { return fPrefix; }
+    const std::string& Text() const { return fText; }
 
     // Folds the top-left corner while the control is enabled.
     bool cornerMark = false;
@@ -47,10 +47,10 @@ private:
     void DrawFrame();
     void DrawTexts();
 
-    std::string m_prefix;
-    std::string m_text;
-    int32 m_mode;
-    bool m_spot = false;
-    bool m_trouble = false;
-    bool m_hovered = false;
+    std::string fPrefix;
+    std::string fText;
+    int32 fMode;
+    bool fSpot = false;
+    bool fTrouble = false;
+    bool fHovered = false;
 };

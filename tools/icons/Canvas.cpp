@@ -91,17 +91,17 @@ Path Star(double x, double y, double radius, int points, double innerShare)
 }
 
 Canvas::Canvas(int width, int height)
-    : m_surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height))
-    , m_cairo(cairo_create(m_surface))
+    : fSurface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height))
+    , fCairo(cairo_create(fSurface))
 {
-    cairo_set_line_join(m_cairo, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_cap(m_cairo, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(fCairo, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(fCairo, CAIRO_LINE_CAP_ROUND);
 }
 
 Canvas::~Canvas()
 {
-    cairo_destroy(m_cairo);
-    cairo_surface_destroy(m_surface);
+    cairo_destroy(fCairo);
+    cairo_surface_destroy(fSurface);
 }
 
 void Canvas::Trace(const Path& path)
@@ -114,24 +114,24 @@ void Canvas::Trace(const Path& path)
         switch (command) {
         case 'M':
             text >> x >> y;
-            cairo_move_to(m_cairo, x, y);
+            cairo_move_to(fCairo, x, y);
             break;
         case 'L':
             text >> x >> y;
-            cairo_line_to(m_cairo, x, y);
+            cairo_line_to(fCairo, x, y);
             break;
         case 'H':
         case 'V':
             text >> (command == 'H' ? x : y);
-            cairo_line_to(m_cairo, x, y);
+            cairo_line_to(fCairo, x, y);
             break;
         case 'C':
             text >> x1 >> y1 >> x2 >> y2 >> x >> y;
-            cairo_curve_to(m_cairo, x1, y1, x2, y2, x, y);
+            cairo_curve_to(fCairo, x1, y1, x2, y2, x, y);
             break;
         default:
             assert(command == 'Z' && "unknown path command");
-            cairo_close_path(m_cairo);
+            cairo_close_path(fCairo);
         }
     }
 }
@@ -140,37 +140,37 @@ void Canvas::Shape(const Path& path, Color color)
 {
     Trace(path);
     double left, top, right, bottom;
-    cairo_path_extents(m_cairo, &left, &top, &right, &bottom);
-    SetGradient(m_cairo, top, bottom, { Mix(color, kWhite, 0.35), color });
-    cairo_fill_preserve(m_cairo);
+    cairo_path_extents(fCairo, &left, &top, &right, &bottom);
+    SetGradient(fCairo, top, bottom, { Mix(color, kWhite, 0.35), color });
+    cairo_fill_preserve(fCairo);
 
-    cairo_save(m_cairo);
-    cairo_identity_matrix(m_cairo);
-    SetColor(m_cairo, Mix(color, 0x101828, 0.58));
-    cairo_set_line_width(m_cairo, 1);
-    cairo_stroke(m_cairo);
-    cairo_restore(m_cairo);
+    cairo_save(fCairo);
+    cairo_identity_matrix(fCairo);
+    SetColor(fCairo, Mix(color, 0x101828, 0.58));
+    cairo_set_line_width(fCairo, 1);
+    cairo_stroke(fCairo);
+    cairo_restore(fCairo);
 }
 
 void Canvas::Fill(const Path& path, Color color)
 {
     Trace(path);
-    SetColor(m_cairo, color);
-    cairo_fill(m_cairo);
+    SetColor(fCairo, color);
+    cairo_fill(fCairo);
 }
 
 void Canvas::Stroke(const Path& path, Color color, double width)
 {
     Trace(path);
-    SetColor(m_cairo, color);
-    cairo_set_line_width(m_cairo, width);
-    cairo_stroke(m_cairo);
+    SetColor(fCairo, color);
+    cairo_set_line_width(fCairo, width);
+    cairo_stroke(fCairo);
 }
 
 void Canvas::Shade(std::initializer_list<Color> shades)
 {
-    SetGradient(m_cairo, 0, cairo_image_surface_get_height(m_surface), shades);
-    cairo_paint(m_cairo);
+    SetGradient(fCairo, 0, cairo_image_surface_get_height(fSurface), shades);
+    cairo_paint(fCairo);
 }
 
 void Canvas::Pixels(std::initializer_list<std::string_view> rows)
@@ -189,20 +189,20 @@ void Canvas::Pixels(std::initializer_list<std::string_view> rows)
 
 void Canvas::Place(double x, double y, double scale, const std::function<void(Canvas&)>& paint)
 {
-    cairo_save(m_cairo);
-    cairo_translate(m_cairo, x, y);
-    cairo_scale(m_cairo, scale, scale);
+    cairo_save(fCairo);
+    cairo_translate(fCairo, x, y);
+    cairo_scale(fCairo, scale, scale);
     paint(*this);
-    cairo_restore(m_cairo);
+    cairo_restore(fCairo);
 }
 
 void Canvas::Clip(const Path& path)
 {
     Trace(path);
-    cairo_clip(m_cairo);
+    cairo_clip(fCairo);
 }
 
 bool Canvas::Save(const std::filesystem::path& file) const
 {
-    return cairo_surface_write_to_png(m_surface, file.c_str()) == CAIRO_STATUS_SUCCESS;
+    return cairo_surface_write_to_png(fSurface, file.c_str()) == CAIRO_STATUS_SUCCESS;
 }

@@ -60,8 +60,8 @@ public:
 private:
     void Trace(const Path& path);
 
-    cairo_surface_t* m_surface;
-    cairo_t* m_cairo;
+    cairo_surface_t* fSurface;
+    cairo_t* fCairo;
 };
 
 // One picture of the set: the name of its file without ".png", its size and how it is painted.
