@@ -44,7 +44,7 @@ TEST_F(CalMoverViewTest, TheBorderGoesWhereTheSplitterIsDroppedWithinItsLimits)
 
 TEST_F(CalMoverViewTest, TheMarkerMovesTheDeadlineByWholeDays)
 {
-    Send('AMOD');
+    Send('XMOD');
     driver::Click(Marker("Table"));
     EXPECT_EQ(Deadline("Table"), "2027/01/20");
 
@@ -57,20 +57,20 @@ TEST_F(CalMoverViewTest, TheMarkerMovesTheDeadlineByWholeDays)
 
 TEST_F(CalMoverViewTest, ADeadlineBeforeTheFirstDayHasNoMarker)
 {
-    Send('AMOD');
+    Send('XMOD');
     EXPECT_FALSE(Marker("Sketch"));
 }
 
 TEST_F(CalMoverViewTest, TheMarkersMenuNeedsTheOrderWindow)
 {
-    Send('AMOD');
+    Send('XMOD');
     driver::Click(Marker("Table"), kSecondary);
     EXPECT_THAT(Alerts().Texts(), ElementsAre(HasSubstr("open OrderWin first..")));
     EXPECT_FALSE(MenuDriver::IsOpen());
 
     Locked([] { Prefs::getSTPrefs()->orderWindowOpen = true; });
-    for (const auto& [label, code] : { std::pair { "this Deadline to all", 'o_DL' }, { "this is min. Deadline", 'o-DL' },
-             { "this is max. Deadline", 'o+DL' } }) {
+    for (const auto& [label, code] : { std::pair { "this Deadline to all", 'o_DL' },
+             { "this is min. Deadline", 'o-DL' }, { "this is max. Deadline", 'o+DL' } }) {
         OpenMenu(Marker(code == 'o-DL' ? "Chair" : "Table"));
         Choose(label);
         EXPECT_EQ(Posts().With(code).size(), 1u) << label;

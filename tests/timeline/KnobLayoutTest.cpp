@@ -43,7 +43,9 @@ protected:
     Order& LastOrder() { return *fProject.Orders().Orders().back(); }
     KnobLayout WorkerCalendar() { return LayOutWorkerCalendar(kGrid, WorkerJobs().Of(fAnn.id)); }
 
-    TestProject fProject { "[ITW][Ann][ann][Shop][1][0][none][30]\n[ITO][Empty][-][-][2026/12/30][2026/12/30][0][0][2]\n" };
+    TestProject fProject {
+        "[ITW][Ann][ann][Shop][1][0][none][30]\n[ITO][Empty][-][-][2026/12/30][2026/12/30][0][0][2]\n"
+    };
     Worker& fAnn = fProject.WorkerNamed("Ann");
 };
 

@@ -94,7 +94,7 @@ TEST_F(OknopfTest, DoubleClicksOpenAndCloseTheWindowOfWhatTheRowIsNot)
     driver::DoubleClick(Knob("Bob", "Table"), kTertiary);
     EXPECT_EQ(Posts().With('2000').size(), 1u);
 
-    Send('AMOD');
+    Send('XMOD');
     driver::DoubleClick(Knob("Chair", "Ann"), kSecondary);
     EXPECT_THAT(Posts().Codes(), HasSubstr("WQWO GRWW WUIx"));
     driver::DoubleClick(Knob("Table", "Bob"), kTertiary);
@@ -107,7 +107,7 @@ TEST_F(OknopfTest, OnlyTheLastKnobOfTheMarkedOrderHasAHandle)
     EXPECT_FALSE(HandleOf("Ann", "Table"));
     EXPECT_TRUE(HandleOf("Bob", "Table"));
 
-    Send('XMOD');
+    Send('AMOD');
     EXPECT_FALSE(HandleOf("Bob", "Table"));
     Send('LMOD');
     EXPECT_TRUE(HandleOf("Bob", "Table"));
@@ -196,7 +196,7 @@ TEST_F(OknopfTest, DraggingAnEdgeOfAMarkedKnobChangesItsHours)
 TEST_F(OknopfTest, NothingIsDraggedInTheCapacityView)
 {
     MarkTable();
-    Send('XMOD');
+    Send('AMOD');
     driver::Drag(Knob("Ann", "Table"), BPoint(60, 0), kTertiary);
     driver::Drag(Knob("Ann", "Table"), BPoint(60, 0), kPrimary, B_CONTROL_KEY);
     EXPECT_THAT(Posts().With('MOVX'), IsEmpty());

@@ -86,7 +86,7 @@ TEST_F(WBalkenTest, AClickSelectsTheRowAndShowsItsRecord)
     driver::Click(NameOf("Bob"));
     EXPECT_FALSE(isSelected());
 
-    Send('AMOD');
+    Send('XMOD');
     driver::Click(NameOf("Chair"));
     EXPECT_EQ(Posts().With('OUIx').at(0).GetInt32("order"), OrderNamed("Chair").id);
     EXPECT_FALSE(MenuDriver::IsOpen());
@@ -99,7 +99,7 @@ TEST_F(WBalkenTest, DoubleClicksOpenAndCloseTheRecordsWindow)
     driver::DoubleClick(NameOf("Bob"), kTertiary);
     EXPECT_EQ(Posts().With('3000').size(), 1u);
 
-    Send('AMOD');
+    Send('XMOD');
     driver::DoubleClick(NameOf("Table"), kSecondary);
     EXPECT_THAT(Posts().Codes(), HasSubstr("WQOO GROW OUIx"));
     driver::DoubleClick(NameOf("Chair"), kTertiary);
@@ -109,7 +109,7 @@ TEST_F(WBalkenTest, DoubleClicksOpenAndCloseTheRecordsWindow)
 TEST_F(WBalkenTest, TheOrderMenuHidesAndShowsOrdersByStatus)
 {
     Locked([] { Prefs::getSTPrefs()->order_hide = 0; });
-    Send('AMOD');
+    Send('XMOD');
     OpenMenu(NameOf("Table"));
     EXPECT_THAT(MenuDriver::Labels(), Not(Contains(HasSubstr("show all"))));
     Choose("- Preview");
@@ -164,7 +164,7 @@ TEST_F(WBalkenTest, OnlyWorkerRowsCanBeDraggedToAnotherPlace)
     EXPECT_EQ(Posts().With('WM2O').at(0).GetInt32("f_index"), 2);
     EXPECT_EQ(Posts().With('WM2O').at(0).GetInt32("t_index"), 1);
 
-    Send('AMOD');
+    Send('XMOD');
     driver::Drag(NameOf("Chair"), BPoint(0, -18), kPrimary, B_CONTROL_KEY);
     EXPECT_THAT(Alerts().Texts(), ElementsAre(" Listed by Sortmodus.. , Sorry"));
     EXPECT_EQ(Posts().With('WM2O').size(), 1u);
@@ -180,7 +180,7 @@ TEST_F(WBalkenTest, TheSwitchesDecideWhichOfAWorkersDaysAreColoured)
             + (PixelOf(row, PointOf(row, { 2026, 12, 9 })) != plain ? "U" : "");
     };
     EXPECT_EQ(colouredDays(), "IU");
-    Send('XMOD');
+    Send('AMOD');
     EXPECT_EQ(colouredDays(), "");
     Send('LMOD');
     Locked([] { Prefs::getSTPrefs()->withoutHolidays = true; });

@@ -95,12 +95,25 @@ inline Rule Solar(std::chrono::hours zone, double longitude, std::string name)
     return Yearly(std::move(name), [=](int year) { return SunReaches(longitude, year, zone); });
 }
 
+// The day between two holidays, in the years in which there is exactly one.
+inline Rule Between(Rule first, Rule second, std::string name)
+{
+    const auto days = [=](int year) {
+        constexpr std::chrono::days kOneDay { 1 };
+        const Day day = first.days(year).front() + kOneDay;
+        return day + kOneDay == second.days(year).front() ? std::vector { day } : std::vector<Day> {};
+    };
+    return { std::move(name), days };
+}
+
 inline std::vector<Region> AllRegions()
 {
     using std::chrono::Friday, std::chrono::Monday, std::chrono::Saturday, std::chrono::Thursday;
     constexpr std::chrono::hours kChina { 8 }, kKorea { 9 }, kJapan { 9 };
     constexpr std::array kToMonday { 0, 0, -1, -2, 4, 3, 0 };
     constexpr std::array kSundayToSaturday { -1, 0, 0, 0, 0, 0, 0 };
+    const Rule respectForTheAged = From(9, 15, Monday, "敬老の日");
+    const Rule autumnEquinox = Solar(kJapan, 180, "秋分の日");
 
     // clang-format off
     return {
@@ -203,8 +216,8 @@ inline std::vector<Region> AllRegions()
             Fixed(1, 1, "元日"), From(1, 8, Monday, "成人の日"), Fixed(2, 11, "建国記念の日"),
             Fixed(2, 23, "天皇誕生日"), Solar(kJapan, 0, "春分の日"), Fixed(4, 29, "昭和の日"),
             Fixed(5, 3, "憲法記念日"), Fixed(5, 4, "みどりの日"), Fixed(5, 5, "こどもの日"),
-            From(7, 15, Monday, "海の日"), Fixed(8, 11, "山の日"), From(9, 15, Monday, "敬老の日"),
-            Solar(kJapan, 180, "秋分の日"), From(10, 8, Monday, "スポーツの日"), Fixed(11, 3, "文化の日"),
+            From(7, 15, Monday, "海の日"), Fixed(8, 11, "山の日"), respectForTheAged, autumnEquinox,
+            Between(respectForTheAged, autumnEquinox, "国民の休日"), From(10, 8, Monday, "スポーツの日"), Fixed(11, 3, "文化の日"),
             Fixed(11, 23, "勤労感謝の日") },
             Substitute::NextFreeDayAfterSunday, "振替休日" },
         { 'koKO', {
