@@ -11,9 +11,9 @@
 #include "base/Paths.h"
 #include "base/Text.h"
 #include "kit/interface/InterfaceDefs.h"
+#include "model/OrderHideMask.h"
 #include "model/STOrder.h"
 #include "reports/ReportFile.h"
-#include "timeline/HideMask.h"
 
 #include <cstdio>
 
