@@ -110,9 +110,9 @@ status_t BMailMessage::Send()
         return B_BAD_VALUE;
 
     const std::string name = UniqueName();
-    const std::string path = MailFolder("out") + '/' + name + ".eml";
+    const std::string path = OutboxPath() + '/' + name + ".eml";
     const std::string mail = Render(name);
-    status_t status = create_directory(MailFolder("out").c_str(), kPrivateFolder);
+    status_t status = create_directory(OutboxPath().c_str(), kPrivateFolder);
     if (status == B_OK)
         status = WriteFileAtomically(path, mail, kPrivateFile);
     if (status != B_OK)
@@ -126,6 +126,11 @@ status_t BMailMessage::Send()
     if (fHandedOver)
         FileAsSent();
     return status;
+}
+
+std::string BMailMessage::OutboxPath()
+{
+    return MailFolder("out");
 }
 
 std::string BMailMessage::Render(const std::string& uniqueName) const

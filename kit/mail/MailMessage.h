@@ -30,6 +30,8 @@ public:
     bool WasHandedOver() const { return fHandedOver; }
     const std::string& FilePath() const { return fFilePath; }
 
+    static std::string OutboxPath();
+
 private:
     std::string Render(const std::string& uniqueName) const;
     void FileAsSent();

@@ -1,0 +1,175 @@
+#include "exchange/XmlImport.h"
+
+#include "base/ProjectGlobals.h"
+#include "base/Text.h"
+#include "model/STHolidays.h"
+#include "model/STOrder.h"
+#include "model/STWorker.h"
+
+#include <cstdio>
+
+namespace {
+
+// How far ExistJob found an order to match.
+enum Likeness : int32 { kOtherOrder, kSameName, kSameInfoA, kSameOrder };
+
+bool Contains(std::string_view text, std::string_view part)
+{
+    return text.find(part) != std::string_view::npos;
+}
+
+Likeness LikenessOf(const Order& order, const std::string& name, const std::string& infoA, const std::string& infoB)
+{
+    if (!Contains(name, order.name))
+        return kOtherOrder;
+    std::printf(">AUF EXIST: %s|%s\n", name.c_str(), order.name.c_str());
+    if (!Contains(infoA, order.infoA))
+        return kSameName;
+    std::printf(">ZNR EXIST: %s|%s\n", infoA.c_str(), order.infoA.c_str());
+    if (!Contains(order.infoB, infoB))
+        return kSameInfoA;
+    std::printf(">WKZ EXIST: %s|%s\n", infoB.c_str(), order.infoB.c_str());
+    return kSameOrder;
+}
+
+std::unique_ptr<Worker> MakeWorker(const ExchangeFile::WorkerElement& element)
+{
+    auto worker = std::make_unique<Worker>();
+    worker->NewWName(element.name);
+    worker->NewWAlia(element.alias);
+    worker->NewWKstl(element.costCenter, false);
+    worker->id = element.id;
+    worker->multiuse = element.multiuse;
+    worker->NewRegion(element.region, false);
+    worker->maxHdy = element.maxHdy;
+    for (size_t weekday = 0; weekday < worker->week.size(); ++weekday) {
+        daymark& day = worker->week[weekday];
+        day.start = element.week[weekday].start;
+        day.hours = element.week[weekday].hours;
+        day.breakTime = element.week[weekday].breakTime;
+        SetETime(day);
+    }
+    worker->SetWochenStd();
+    worker->uDays = element.offDays;
+    worker->iDays = element.illDays;
+    return worker;
+}
+
+}
+
+int32 STOrder::ExistJob(std::string_view name, std::string_view infoA, std::string_view infoB) const
+{
+    const std::string wanted[] = { std::string(name), std::string(infoA), std::string(infoB) };
+    Likeness likeness = kOtherOrder;
+    for (const auto& order : Orders()) {
+        likeness = LikenessOf(*order, wanted[0], wanted[1], wanted[2]);
+        if (likeness == kSameOrder)
+            break;
+    }
+    return likeness;
+}
+
+XmlImport::XmlImport(const ExchangeFile& file)
+    : fFile(file)
+{
+}
+
+void XmlImport::ScanForWorkers()
+{
+    STWorker& workers = *STWorker::getSTWorker();
+    workers.SetNewProjectName(DEFS_ORD_IO);
+
+    std::string refused;
+    for (const ExchangeFile::WorkerElement& element : fFile.workers) {
+        // Workers without an ID are given one by CheckAllWorkers.
+        if (element.id != 0 && workers.GetWorkerWithID(element.id)) {
+            refused += StringPrintf(" [ID:%d] ", element.id);
+            continue;
+        }
+        workers.AddWorkerZgr(MakeWorker(element));
+        std::printf("WKO ADD: %5d | %s\n", element.id, element.name.c_str());
+        ++added_w;
+    }
+    workers.CostCenterList(kCostCentersRebuild);
+    workers.CheckAllWorkers();
+    if (!refused.empty())
+        alerts.push_back("Oopss..  WorkerID in trouble :\n" + refused);
+}
+
+void XmlImport::ScanForJobs()
+{
+    STOrder::getSTOrder()->SetNewProjectName(DEFS_ORD_IO);
+    for (const ExchangeFile::OrderElement& element : fFile.orders)
+        AddOrder(element);
+    STOrder::getSTOrder()->CheckAllOrders();
+}
+
+void XmlImport::AddOrder(const ExchangeFile::OrderElement& element)
+{
+    auto order = std::make_unique<Order>(false);
+    order->NewOAuft(element.name);
+    order->NewOZnr(element.infoA);
+    order->NewOWkz(element.infoB);
+    order->NewODli(element.deadline, false);
+    order->NewOPdl(element.planDate, false);
+    order->oneed = element.oneed;
+    order->status = element.status;
+    order->type = element.type;
+    for (const ExchangeFile::SubjobElement& subjob : element.subjobs) {
+        order->subjobs.push_back(std::make_unique<ProzBalken>(subjob.frame, subjob.workerID, subjob.status,
+            subjob.hours, subjob.prio, SubjobText(subjob, order->name).c_str()));
+    }
+    for (const std::string& link : element.links) {
+        std::printf("[LN]: %s\n", link.c_str());
+        order->links.push_back(link);
+    }
+
+    STOrder& orders = *STOrder::getSTOrder();
+    if (orders.ExistJob(order->name, order->infoA, order->infoB) == kSameOrder) {
+        alerts.push_back(StringPrintf("\n JOB '%s'\n ZNR: %s' \n  Error!\n", order->name.c_str(), order->infoA.c_str()));
+        return;
+    }
+    std::printf("JOB ADD: %15s|%15s|%15s \n", order->name.c_str(), order->infoA.c_str(), order->infoB.c_str());
+    orders.AddOrderZgr(std::move(order));
+    ++added_o;
+}
+
+// A subjob of an unknown worker goes to the first row, so its text has to tell whose it was.
+std::string XmlImport::SubjobText(const ExchangeFile::SubjobElement& subjob, const std::string& orderName)
+{
+    if (subjob.workerID == kInfoFieldID || STWorker::getSTWorker()->GetWorkerWithID(subjob.workerID))
+        return subjob.text;
+    alerts.push_back(StringPrintf("\n In  JOB '%s'\nWorker: '%d | %s' \n  not found\n\n", orderName.c_str(),
+        subjob.workerID, subjob.workerName.c_str()));
+    return subjob.text + " - " + subjob.workerName;
+}
+
+void XmlImport::ScanForOffdays()
+{
+    std::printf("\n..ScanForOffdays\n");
+    STWorker& workers = *STWorker::getSTWorker();
+    for (const ExchangeFile::WorkerElement& element : fFile.workers) {
+        std::printf("ARBEITER: '%s'\n", element.name.c_str());
+        Worker* worker = workers.GetWorkerWithName(element.name);
+        if (!worker)
+            continue;
+        std::printf("GEFUNDEN\n");
+        ++added_iu;
+
+        // Illness comes first: it removes an off-day, and an off-day on an illness day is refused.
+        for (const qj_calday& day : element.illDays)
+            worker->AddIDaysCheck(CDay2str(day));
+        for (const qj_calday& day : element.offDays)
+            worker->AddUDaysCheck(CDay2str(day));
+    }
+    workers.CheckAllWorkers();
+    STOrder::getSTOrder()->CheckAllOrders();
+}
+
+void XmlImport::ScanForHolidays()
+{
+    std::printf("\n..ScanForHolidays\n");
+    STHolidays::getSTHolidays()->ShowInfo();
+    added_h = STHolidays::getSTHolidays()->AddHolidays(fFile.holidays);
+    STHolidays::getSTHolidays()->ShowInfo();
+}

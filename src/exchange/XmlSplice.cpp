@@ -1,0 +1,161 @@
+#include "exchange/XmlSplice.h"
+
+#include "base/Alerts.h"
+#include "base/FileTypes.h"
+#include "base/Post.h"
+#include "base/ProjectGlobals.h"
+#include "base/ProjectLock.h"
+#include "base/Text.h"
+#include "exchange/XmlImport.h"
+#include "kit/storage/AtomicFile.h"
+#include "model/STOrder.h"
+#include "model/STWorker.h"
+
+#include <cstdio>
+
+namespace {
+
+// Several times the size of the largest project that the timeline can show.
+constexpr size_t kMaxFileSize = size_t { 16 } << 20;
+
+constexpr const char* kNoProjectAlert = "..open project first";
+
+bool IsProjectOpen()
+{
+    return STWorker::getSTWorker() && STOrder::getSTOrder();
+}
+
+void OpenProject(const entry_ref& ref)
+{
+    BMessage request('OPEN');
+    request.AddString("open", ref.name);
+    request.AddInt32("_far_folder_", 1);
+    request.AddString("open_prefs", ref.Path());
+    PostToApp(request);
+}
+
+// "plan.xml" gives "plan_dragupdate".
+std::string ImportedProjectName(std::string fileName)
+{
+    for (const std::string_view extension : { ".xml", ".XML" }) {
+        if (const size_t place = fileName.rfind(extension); place != std::string::npos)
+            fileName.replace(place, extension.size(), "_dragupdate");
+    }
+    return fileName;
+}
+
+// Nothing, after an alert that says why, unless the file is fit to import.
+std::optional<ExchangeFile> ReadExchangeFile(const entry_ref& ref)
+{
+    const auto refuse = [](const std::string& reason) {
+        AnyAlert(reason);
+        return std::nullopt;
+    };
+    if (!IsNodeTypeOk(ref.Path(), "text/xml"))
+        return refuse("not an XML-Filetyp..");
+    if (ref.name.find(".xml") == std::string::npos)
+        return refuse("not an XML-File..");
+
+    std::string text;
+    if (const status_t status = ReadWholeFile(ref.Path(), text, kMaxFileSize); status != B_OK) {
+        std::printf("No File for XML_Splice\n");
+        return refuse(StringPrintf("'%s' cannot be imported:\n%s", ref.name.c_str(), status_text(status)));
+    }
+
+    ExchangeFile file = ExchangeFile::Parse(text);
+    std::printf("sc4pro '%d'\n sc4wko '%d'\n sc4hdy '%d'\n ", file.isProject, file.hasWorkerTag, file.hasHolidayTag);
+    if (!file.missingTag.empty())
+        return refuse(StringPrintf(" OOPS... \n missing %s TAG :(", file.missingTag.c_str()));
+    if (!file.hasDataList && !file.isProject && !file.hasWorkerTag && !file.hasHolidayTag)
+        return refuse(StringPrintf("'%s' holds no workers, orders or holidays", ref.name.c_str()));
+    return file;
+}
+
+void ImportProject(XmlImport& import, int32 mode)
+{
+    if (mode == kImportEverything || mode == kImportWorkers)
+        import.ScanForWorkers();
+    if (mode == kImportEverything || mode == kImportOrders)
+        import.ScanForJobs();
+    import.alerts.push_back(StringPrintf(" %d Worker\n %d Order\n ..added", import.added_w, import.added_o));
+}
+
+void Import(XmlImport& import, const ExchangeFile& file, int32 mode)
+{
+    if ((file.isProject || file.hasWorkerTag) && !IsProjectOpen()) {
+        import.alerts.push_back(kNoProjectAlert);
+    } else if (file.isProject) {
+        ImportProject(import, mode);
+    } else if (file.hasWorkerTag) {
+        import.ScanForOffdays();
+        import.alerts.push_back(StringPrintf(" Offdays by %d Worker updated", import.added_iu));
+    }
+
+    if (file.hasHolidayTag && !file.isProject) {
+        import.ScanForHolidays();
+        import.alerts.push_back(StringPrintf("added %d Holidays ", import.added_h));
+    }
+}
+
+void RenameProject(const std::string& name)
+{
+    std::printf("XML %s \n", name.c_str());
+    DEFS_WKO_IO = name;
+    DEFS_ORD_IO = name;
+    STOrder::getSTOrder()->SetNewProjectName(name);
+    STWorker::getSTWorker()->SetNewProjectName(name);
+}
+
+void TraceMissingLists()
+{
+    if (!STWorker::getSTWorker())
+        std::printf("XML no ST_WORKER (break)\n");
+    if (!STOrder::getSTOrder())
+        std::printf("XML no ST_ORDER  (break)\n");
+}
+
+void TellWindows(const XmlImport& import, int32 mode)
+{
+    if (import.added_h > 0)
+        PostToApp('HUPD');
+    if (import.added_o > 0)
+        PostToApp('OUPU');
+    if (mode != kImportEverything || !IsProjectOpen())
+        return;
+
+    // The order and the worker window close, and the calendar rebuilds its rows.
+    std::printf("XML[%d] 2000 3000 WBA , \n", mode);
+    for (const uint32 code : { '2000', '3000', 'WB_A' })
+        PostToApp(code);
+}
+
+}
+
+void XML_Splice(const BMessage* message, int32 mode)
+{
+    entry_ref ref;
+    if (!message || message->FindRef("refs", &ref) != B_OK)
+        return;
+    std::printf("XML_Splice: '%s' [modus %d]\n", ref.Path().c_str(), mode);
+    if (IsNodeTypeOk(ref.Path(), kProjectFileType)) {
+        OpenProject(ref);
+        return;
+    }
+    const auto file = ReadExchangeFile(ref);
+    if (!file)
+        return;
+
+    const ProjectLock lock;
+    TraceMissingLists();
+    XmlImport import(*file);
+    Import(import, *file, mode);
+
+    // Before the alerts: while one is up, another project may be opened.
+    if (mode == kImportEverything && IsProjectOpen())
+        RenameProject(file->isProject ? ImportedProjectName(ref.name) : std::string(DEFS_WKO_IO));
+
+    for (const std::string& text : import.alerts)
+        AnyAlert(text);
+    std::printf("\nend XML_Splice  [f=%d]\n", file->isProject);
+    TellWindows(import, mode);
+}
