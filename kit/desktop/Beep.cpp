@@ -8,21 +8,21 @@
 
 namespace {
 
-std::mutex sMutex;
-std::set<std::string> sEvents;
+std::mutex gMutex;
+std::set<std::string> gEvents;
 
 bool IsKnownEvent(const char* name)
 {
-    const std::lock_guard lock(sMutex);
-    return sEvents.contains(name);
+    const std::lock_guard lock(gMutex);
+    return gEvents.contains(name);
 }
 
 }
 
 status_t add_system_beep_event(const char* name, uint32)
 {
-    const std::lock_guard lock(sMutex);
-    sEvents.insert(name);
+    const std::lock_guard lock(gMutex);
+    gEvents.insert(name);
     return B_OK;
 }
 

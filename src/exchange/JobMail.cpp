@@ -86,7 +86,8 @@ std::string SendMails(const std::vector<JobMail>& mails)
         anyQueued |= result == MailResult::Queued;
     }
 
-    std::string summary = " ..HVN-Mailer:   (only for this Job)\n" + mailed + StringPrintf("\n\t%3d Mail(s) builded", count);
+    std::string summary
+        = " ..HVN-Mailer:   (only for this Job)\n" + mailed + StringPrintf("\n\t%3d Mail(s) builded", count);
     if (anyQueued)
         summary += "\n\nNo mail service (sendmail) is installed: the mails wait in " + BMailMessage::OutboxPath();
     if (!failed.empty())

@@ -126,7 +126,8 @@ void XmlImport::AddOrder(const ExchangeFile::OrderElement& element)
 
     STOrder& orders = *STOrder::getSTOrder();
     if (orders.ExistJob(order->name, order->infoA, order->infoB) == kSameOrder) {
-        alerts.push_back(StringPrintf("\n JOB '%s'\n ZNR: %s' \n  Error!\n", order->name.c_str(), order->infoA.c_str()));
+        alerts.push_back(
+            StringPrintf("\n JOB '%s'\n ZNR: %s' \n  Error!\n", order->name.c_str(), order->infoA.c_str()));
         return;
     }
     std::printf("JOB ADD: %15s|%15s|%15s \n", order->name.c_str(), order->infoA.c_str(), order->infoB.c_str());
