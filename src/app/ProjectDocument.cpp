@@ -39,14 +39,18 @@ void NameLists(const std::string& name)
     DEFS_WKO_IO = DEFS_ORD_IO = name;
 }
 
-// A path beside the project's file that is not taken: "Plan_unsaved.hvn", then "Plan_unsaved2.hvn".
-std::string FreeSiblingPath(const char* suffix)
+// A path that is not taken: "Plan_unsaved.hvn", then "Plan_unsaved2.hvn".
+std::string FreePath(const std::string& stem)
 {
-    const std::string stem = std::filesystem::path(gDocument.path).replace_extension().string() + suffix;
     std::string path = stem + kProjectExtension;
     for (int number = 2; access(path.c_str(), F_OK) == 0; ++number)
         path = stem + std::to_string(number) + kProjectExtension;
     return path;
+}
+
+std::string FreeSiblingPath(const char* suffix)
+{
+    return FreePath(std::filesystem::path(gDocument.path).replace_extension().string() + suffix);
 }
 
 // Saving drops what could not be read, so the first save sets the old contents aside.
@@ -112,6 +116,16 @@ bool SaveDocumentAs(const std::string& path, const std::string& name)
         NameLists(gDocument.name);
     AnyAlert(StringPrintf("%s\n%s\n%s", Tr("The project could not be saved:"), path.c_str(), status_text(status)));
     return false;
+}
+
+void RenameDocument(const std::string& name)
+{
+    NameLists(name);
+    if (name != gDocument.name && gDocument.path == ProjectsFolder() + gDocument.name + kProjectExtension) {
+        gDocument.path = FreePath(ProjectsFolder() + name);
+        gDocument.damaged = false;
+    }
+    gDocument.name = name;
 }
 
 void ForgetDocument()

@@ -18,6 +18,10 @@ bool OpenDocument(const std::string& path, const std::string& name);
 bool SaveDocument();
 bool SaveDocumentAs(const std::string& path, const std::string& name);
 
+// Gives the open project another name without writing anything. A project in the projects folder will be saved to a
+// new file of that name; one that was opened from elsewhere keeps its file.
+void RenameDocument(const std::string& name);
+
 // After the lists were deleted.
 void ForgetDocument();
 

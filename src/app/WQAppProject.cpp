@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr size_t kMaxProjectNameLength = 79;
 constexpr int32 kMinGap = 1;
 constexpr int32 kMaxGap = 14;
 

@@ -15,6 +15,7 @@ extern std::string path2app;
 extern std::string DEFS_WKO_IO;
 extern std::string DEFS_ORD_IO;
 constexpr size_t kMinProjectNameLength = 4;
+constexpr size_t kMaxProjectNameLength = 79;
 
 // True while an order list or a worker list exists.
 extern bool ord_exist;

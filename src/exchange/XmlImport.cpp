@@ -90,7 +90,6 @@ void XmlImport::ScanForWorkers()
         std::printf("WKO ADD: %5d | %s\n", element.id, element.name.c_str());
         ++added_w;
     }
-    workers.CostCenterList(kCostCentersRebuild);
     workers.CheckAllWorkers();
     if (!refused.empty())
         alerts.push_back("Oopss..  WorkerID in trouble :\n" + refused);

@@ -1,5 +1,6 @@
 #include "exchange/XmlSplice.h"
 
+#include "app/ProjectDocument.h"
 #include "base/Alerts.h"
 #include "base/FileTypes.h"
 #include "base/Post.h"
@@ -41,7 +42,7 @@ std::string ImportedProjectName(std::string fileName)
         if (const size_t place = fileName.rfind(extension); place != std::string::npos)
             fileName.replace(place, extension.size(), "_dragupdate");
     }
-    return fileName;
+    return CutText(fileName, kMaxProjectNameLength);
 }
 
 // Nothing, after an alert that says why, unless the file is fit to import.
@@ -97,15 +98,6 @@ void Import(XmlImport& import, const ExchangeFile& file, int32 mode)
     }
 }
 
-void RenameProject(const std::string& name)
-{
-    std::printf("XML %s \n", name.c_str());
-    DEFS_WKO_IO = name;
-    DEFS_ORD_IO = name;
-    STOrder::getSTOrder()->SetNewProjectName(name);
-    STWorker::getSTWorker()->SetNewProjectName(name);
-}
-
 void TraceMissingLists()
 {
     if (!STWorker::getSTWorker())
@@ -125,6 +117,7 @@ void TellWindows(const XmlImport& import, int32 mode)
 
     // The order and the worker window close, and the calendar rebuilds its rows.
     std::printf("XML[%d] 2000 3000 WBA , \n", mode);
+    std::printf("XML %s \n", DEFS_WKO_IO.c_str());
     for (const uint32 code : { '2000', '3000', 'WB_A' })
         PostToApp(code);
 }
@@ -151,8 +144,8 @@ void XML_Splice(const BMessage* message, int32 mode)
     Import(import, *file, mode);
 
     // Before the alerts: while one is up, another project may be opened.
-    if (mode == kImportEverything && IsProjectOpen())
-        RenameProject(file->isProject ? ImportedProjectName(ref.name) : std::string(DEFS_WKO_IO));
+    if (mode == kImportEverything && file->isProject && IsProjectOpen())
+        RenameDocument(ImportedProjectName(ref.name));
 
     for (const std::string& text : import.alerts)
         AnyAlert(text);

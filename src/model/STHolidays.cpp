@@ -168,6 +168,24 @@ int32_t STHolidays::AddOneDay(std::string_view date, std::string_view name, uint
     return 0;
 }
 
+int32_t STHolidays::AddHolidays(const std::vector<Holiday>& holidays)
+{
+    if (!fHoldsWholeFile)
+        LoadHolidays();
+    int32_t added = 0;
+    for (const Holiday& holiday : holidays) {
+        if (IsHoliday(holiday.date, holiday.region))
+            continue;
+        std::printf("Added: '%s %s'\n", holiday.date.c_str(), holiday.name.c_str());
+        fHolidays.push_back(holiday);
+        fRegions[holiday.region].dates.insert(holiday.date);
+        ++added;
+    }
+    if (added > 0)
+        CommitChange();
+    return added;
+}
+
 void STHolidays::DelOneDay(std::string_view text, uint32_t code)
 {
     const std::string key(text);

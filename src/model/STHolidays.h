@@ -57,8 +57,11 @@ public:
     // whose date occurs in `text`.
     int32_t AddOneDay(std::string_view date, std::string_view name, uint32_t code, bool everyYear);
     void DelOneDay(std::string_view text, uint32_t code);
-    // Appends the region's holidays (all for 0 or '_all'). Defined with the other XML writers, in exchange/.
-    void SaveAsXML(const char* path, uint32_t code) const;
+    // AddOneDay for many days, with one rewrite of the file. Answers how many of them were new.
+    int32_t AddHolidays(const std::vector<Holiday>& holidays);
+    // Appends the region's holidays (all for 0 or '_all'); false when the file cannot be written.
+    // Defined with the other XML writers, in exchange/.
+    bool SaveAsXML(const char* path, uint32_t code) const;
 
     // The tables start with the first day of the month of `day`, by default of the current month.
     void BuildAllHDaysTable(const char* day = nullptr);
