@@ -5,69 +5,58 @@
 constexpr float B_V_SCROLL_BAR_WIDTH = 14;
 constexpr float B_H_SCROLL_BAR_HEIGHT = 14;
 
-// Its value is the top (or left) of the target's bounds: changing either moves
-// the other.
+// Its value is the top (or left) of the target's bounds: changing either moves the other.
 class BScrollBar : public BView {
 public:
-  BScrollBar(BRect frame, const char *name, BView *target, float min, float max,
-             orientation direction);
-  ~BScrollBar() override;
+    BScrollBar(BRect frame, const char* name, BView* target, float min, float max, orientation direction);
+    ~BScrollBar() override;
 
-  // The value is kept inside the range.
-  void SetValue(float value);
-  float Value() const { return m_value; }
-  void SetRange(float min, float max);
-  void GetRange(float *min, float *max) const;
-  // The part of the whole that is visible, 0 to 1; at 0 the thumb is sized by
-  // the large step.
-  void SetProportion(float proportion);
-  float Proportion() const { return m_proportion; }
-  void SetSteps(float smallStep, float largeStep);
-  void GetSteps(float *smallStep, float *largeStep) const;
+    // Keeps the value inside the range. A new bar stands at 0, whatever its range.
+    void SetValue(float value);
+    float Value() const { return fValue; }
+    void SetRange(float min, float max);
+    void GetRange(float* min, float* max) const;
+    // The part of the whole that is visible, 0 to 1; at 0 the thumb is sized by the large step.
+    void SetProportion(float proportion);
+    float Proportion() const { return fProportion; }
+    void SetSteps(float smallStep, float largeStep);
+    void GetSteps(float* smallStep, float* largeStep) const;
 
-  void SetTarget(BView *target);
-  BView *Target() const { return m_target; }
-  orientation Orientation() const { return m_orientation; }
-  BRect ThumbFrame() const;
+    void SetTarget(BView* target);
+    BView* Target() const { return fTarget; }
+    orientation Orientation() const { return fOrientation; }
+    BRect ThumbFrame() const;
 
-  // Scrolls the target.
-  virtual void ValueChanged(float value);
+    // Scrolls the target.
+    virtual void ValueChanged(float value);
 
-  void Draw(BRect updateRect) override;
-  void MouseDown(BPoint where) override;
-  void MouseMoved(BPoint where, uint32 transit,
-                  const BMessage *dragged) override;
-  void MouseUp(BPoint where) override;
-  void MessageReceived(BMessage *message) override;
+    void Draw(BRect updateRect) override;
+    void MouseDown(BPoint where) override;
+    void MouseMoved(BPoint where, uint32 transit, const BMessage* dragged) override;
+    void MouseUp(BPoint where) override;
+    void MessageReceived(BMessage* message) override;
 
 private:
-  enum class Zone {
-    Nothing,
-    BackArrow,
-    BackTrack,
-    Thumb,
-    ForwardTrack,
-    ForwardArrow
-  };
+    enum class Zone { Nothing, BackArrow, BackTrack, Thumb, ForwardTrack, ForwardArrow };
 
-  float Along(BPoint point) const;
-  float Length() const;
-  float ArrowLength() const;
-  float ThumbLength() const;
-  float ThumbTravel() const;
-  BRect Span(float start, float length) const;
-  Zone ZoneAt(BPoint where) const;
-  void Step(Zone zone);
-  void RepeatWhileHeld(Zone zone);
+    float Along(BPoint point) const;
+    float Length() const;
+    float ArrowLength() const;
+    float ThumbLength() const;
+    float ThumbTravel() const;
+    BRect Span(float start, float length) const;
+    Zone ZoneAt(BPoint where) const;
+    void Step(Zone zone);
+    void RepeatWhileHeld(Zone zone);
 
-  BView *m_target = nullptr;
-  orientation m_orientation;
-  float m_min;
-  float m_max;
-  float m_value;
-  float m_proportion = 0;
-  float m_smallStep = 1;
-  float m_largeStep = 10;
-  Zone m_pressed = Zone::Nothing;
-  float m_grabOffset = 0;
+    BView* fTarget = nullptr;
+    orientation fOrientation;
+    float fMin;
+    float fMax;
+    float fValue = 0;
+    float fProportion = 0;
+    float fSmallStep = 1;
+    float fLargeStep = 10;
+    Zone fPressed = Zone::Nothing;
+    float fGrabOffset = 0;
 };

@@ -2,15 +2,14 @@
 
 #include "kit/interface/MenuItem.h"
 
-// A line between groups of menu items. It counts as an item and is never
-// enabled.
+// A line between groups of menu items. It counts as an item and is never enabled.
 class BSeparatorItem : public BMenuItem {
 public:
-  BSeparatorItem();
+    BSeparatorItem();
 
-  void SetEnabled(bool) override {}
+    void SetEnabled(bool) override { }
 
 protected:
-  void GetContentSize(float *width, float *height) override;
-  void Draw() override;
+    void GetContentSize(float* width, float* height) override;
+    void Draw() override;
 };

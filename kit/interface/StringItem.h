@@ -6,15 +6,14 @@
 
 class BStringItem : public BListItem {
 public:
-  explicit BStringItem(const char *text, uint32 outlineLevel = 0,
-                       bool expanded = true);
+    explicit BStringItem(const char* text, uint32 outlineLevel = 0, bool expanded = true);
 
-  void SetText(const char *text) { m_itemText = text ? text : ""; }
-  const char *Text() const { return m_itemText.c_str(); }
+    void SetText(const char* text) { fItemText = text ? text : ""; }
+    const char* Text() const { return fItemText.c_str(); }
 
-  void DrawItem(BView *owner, BRect frame, bool complete = false) override;
-  void Update(BView *owner, const BFont *font) override;
+    void DrawItem(BView* owner, BRect frame, bool complete = false) override;
+    void Update(BView* owner, const BFont* font) override;
 
 private:
-  std::string m_itemText;
+    std::string fItemText;
 };
