@@ -130,7 +130,8 @@ void CalenderWin::BuildBars()
     AddChild(fToolBar);
 
     const BRect infoFrame(1, bounds.bottom - kInfoBarHeight + 1, bounds.right + 2, bounds.bottom);
-    AddChild(new IconBar(infoFrame, "infobar", B_FOLLOW_LEFT_RIGHT | B_FOLLOW_BOTTOM, B_WILL_DRAW, true, IconBar::InfoBar));
+    AddChild(
+        new IconBar(infoFrame, "infobar", B_FOLLOW_LEFT_RIGHT | B_FOLLOW_BOTTOM, B_WILL_DRAW, true, IconBar::InfoBar));
 }
 
 void CalenderWin::DispatchMessage(BMessage* message, BHandler* handler)

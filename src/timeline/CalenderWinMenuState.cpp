@@ -72,6 +72,8 @@ void CalenderWin::SetMenuToFail(bool project)
     fTimeline->Body()->DrawSeeMode();
     if (project)
         SetMenuTo(true);
+    else
+        PostToApp('Hres'); // only now is the worker list gone
 }
 
 void CalenderWin::MarkSwitches()

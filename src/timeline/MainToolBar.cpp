@@ -60,8 +60,8 @@ XButton* MainToolBar::AddButton(const char* name, const std::string& label, uint
     if (const BView* previous = ChildAt(CountChildren() - 1))
         position.x = previous->Frame().right + kButtonGap;
 
-    auto* button = new XButton(BRect(position, position), name, label, BMessage(code),
-        B_FOLLOW_LEFT | B_FOLLOW_BOTTOM, B_WILL_DRAW | B_NAVIGABLE);
+    auto* button = new XButton(BRect(position, position), name, label, BMessage(code), B_FOLLOW_LEFT | B_FOLLOW_BOTTOM,
+        B_WILL_DRAW | B_NAVIGABLE);
     button->ResizeTo(width, BU_hoehe);
     AddChild(button);
     return button;

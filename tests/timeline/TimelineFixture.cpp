@@ -39,7 +39,9 @@ TimelineFixture::TimelineFixture()
     {
         // The window's first post waits for this lock, and so finds the window.
         const ProjectLock lock;
-        fRoutedWindow = fWindow = new CalenderWin(kWindowFrame);
+        fWindow = new CalenderWin(kWindowFrame);
+        for (uint32 code : kCalendarCodes)
+            RouteTo(fWindow, code);
     }
     fWindow->Show();
     driver::Settle();
@@ -50,7 +52,6 @@ TimelineFixture::~TimelineFixture()
     if (MenuDriver::IsOpen())
         MenuDriver::Dismiss();
     driver::Settle();
-    fRoutedWindow = nullptr;
     if (fWindow->Lock())
         fWindow->Quit();
     fProject.reset();
@@ -64,8 +65,14 @@ void TimelineFixture::Route(BMessage* message)
         ord_exist = message->what == 'Oyes';
     if (message->what == 'OMRK' && STOrder::getSTOrder())
         STOrder::getSTOrder()->MarkOrderX(message);
-    if (CalenderWin* window = fRoutedWindow; window && std::ranges::count(kCalendarCodes, message->what) > 0)
-        window->PostMessage(message);
+    if (const auto route = fRoutes.find(message->what); route != fRoutes.end())
+        route->second.SendMessage(message);
+}
+
+void TimelineFixture::RouteTo(BWindow* window, uint32 code)
+{
+    const ProjectLock lock;
+    fRoutes[code] = BMessenger(window);
 }
 
 void TimelineFixture::OpenSample()

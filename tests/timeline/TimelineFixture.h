@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <map>
 #include <optional>
 
 class Oknopf;
@@ -58,6 +58,9 @@ protected:
     Oknopf* Knob(std::string_view rowTitle, std::string_view label);
     float DayWidth();
 
+    // From now on the application hands this code to another window.
+    void RouteTo(BWindow* window, uint32 code);
+
     // What has been posted to the application.
     MessageLog& Posts() { return fApp.Posts(); }
     AlertDriver& Alerts() { return fAlerts; }
@@ -68,7 +71,7 @@ private:
 
     FixedClock fClock { kSampleProjectDay };
     AlertDriver fAlerts;
-    std::atomic<CalenderWin*> fRoutedWindow = nullptr;
+    std::map<uint32, BMessenger> fRoutes; // guarded by the project lock
     RecordingApp fApp;
     std::optional<TestProject> fProject;
     CalenderWin* fWindow = nullptr;
