@@ -305,19 +305,25 @@ int32 BListView::KeyTarget(char key) const
         return -1;
     const int32 last = CountItems() - 1;
     const int32 page = std::max(static_cast<int32>(Bounds().Height() / std::max(fTops[1], 1.0f)), 1);
+    const auto firstEnabled = [&](int32 from, int32 direction) {
+        int32 index = std::clamp(from, 0, last);
+        while (ItemAt(index) && !ItemAt(index)->IsEnabled())
+            index += direction;
+        return ItemAt(index) ? index : fCursor;
+    };
     switch (key) {
     case B_UP_ARROW:
-        return std::max(fCursor - 1, 0);
+        return firstEnabled(fCursor - 1, -1);
     case B_DOWN_ARROW:
-        return std::min(fCursor + 1, last);
+        return firstEnabled(fCursor + 1, 1);
     case B_PAGE_UP:
-        return std::max(fCursor - page, 0);
+        return firstEnabled(fCursor - page, -1);
     case B_PAGE_DOWN:
-        return std::min(fCursor + page, last);
+        return firstEnabled(fCursor + page, 1);
     case B_HOME:
-        return 0;
+        return firstEnabled(0, 1);
     case B_END:
-        return last;
+        return firstEnabled(last, -1);
     default:
         return -1;
     }
