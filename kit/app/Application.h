@@ -3,6 +3,8 @@
 #include "kit/app/Looper.h"
 #include "kit/app/Roster.h"
 
+class BCursor;
+
 // The program's one application object: a looper that runs in the thread that calls Run() and, unlike other
 // loopers, belongs to whoever made it. Windows and alerts work before Run().
 //
@@ -29,6 +31,9 @@ public:
     void MessageReceived(BMessage*) override;
 
     status_t GetAppInfo(app_info*) const;
+
+    // Shown over all windows of the program; any thread may set it. Null is the system's cursor.
+    void SetCursor(const BCursor*);
 
 protected:
     bigtime_t ServeEvents() override;

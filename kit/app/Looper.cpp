@@ -65,6 +65,8 @@ void BLooper::Loop()
     fPort->running = true;
     tCurrentLooper = this;
     while (fPort->lock.Lock()) {
+        ++fPort->rounds;
+        const uint64 requests = fPort->requests;
         const bigtime_t timeout = ServeEvents();
         const bool dispatched = !fQuitting && DispatchNext();
         if (fQuitting)
@@ -72,7 +74,7 @@ void BLooper::Loop()
         const int descriptor = EventDescriptor();
         fPort->lock.UnlockAll();
         if (!dispatched)
-            fPort->Wait(descriptor, timeout);
+            fPort->Wait(descriptor, timeout, requests);
     }
     tCurrentLooper = nullptr;
 }
@@ -226,6 +228,26 @@ std::vector<BMessenger> BLooper::RunningLoopers()
             loopers.emplace_back(entry.handler);
     }
     return loopers;
+}
+
+std::vector<BLooper::Activity> BLooper::OtherLoopersActivity()
+{
+    std::vector<Activity> activity;
+    for (const HandlerRegistry::Entry& entry : HandlerRegistry::Get().Loopers()) {
+        const LooperPort& port = *entry.port;
+        if (!port.running || entry.handler == tCurrentLooper)
+            continue;
+        const uint64 handled = port.handledRequests;
+        const uint64 requests = port.requests;
+        activity.push_back({ port.token, requests, port.rounds, port.waitsForUser, handled == requests });
+    }
+    return activity;
+}
+
+void BLooper::NoteWaitingForUser()
+{
+    if (tCurrentLooper)
+        ++tCurrentLooper->fPort->waitsForUser;
 }
 
 void BLooper::Wake() const

@@ -61,7 +61,21 @@ public:
     // Oldest first.
     static std::vector<BMessenger> RunningLoopers();
 
+    // What a test needs to tell that the program has come to rest. The counters only grow.
+    struct Activity {
+        uint64 token;
+        uint64 requests; // postings and wake-ups
+        uint64 rounds; // of the loop; it stands still while one message is handled
+        uint64 waitsForUser;
+        bool isIdle;
+    };
+    // Of every running looper but the calling thread's, oldest first.
+    static std::vector<Activity> OtherLoopersActivity();
+
 protected:
+    // The calling thread has looked whether the user is done, and will look again.
+    static void NoteWaitingForUser();
+
     // For a looper with a source of events beside its queue. Both are called in its thread, with the lock, before
     // each message and before it sleeps. It sleeps until the descriptor is readable, and at most for the time
     // that ServeEvents() answered.

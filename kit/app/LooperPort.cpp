@@ -25,6 +25,7 @@ status_t LooperPort::Post(Delivery delivery)
     if (fClosed)
         return B_BAD_PORT_ID;
     fQueue.push_back(std::move(delivery));
+    ++requests;
     const bool wasSleeping = std::exchange(fSleeping, false);
     guard.unlock();
 
@@ -50,13 +51,14 @@ bool LooperPort::IsEmpty()
     return fQueue.empty();
 }
 
-void LooperPort::Wait(int descriptor, bigtime_t timeout)
+void LooperPort::Wait(int descriptor, bigtime_t timeout, uint64 handled)
 {
     {
         std::lock_guard guard(fMutex);
         if (!fQueue.empty() || timeout <= 0)
             return;
         fSleeping = true;
+        handledRequests = handled;
     }
 
     pollfd sources[] = { { fWakeDescriptor, POLLIN, 0 }, { descriptor, POLLIN, 0 } };
@@ -66,8 +68,9 @@ void LooperPort::Wait(int descriptor, bigtime_t timeout)
         eventfd_read(fWakeDescriptor, &count);
 }
 
-void LooperPort::Wake() const
+void LooperPort::Wake()
 {
+    ++requests;
     eventfd_write(fWakeDescriptor, 1);
 }
 

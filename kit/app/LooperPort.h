@@ -28,9 +28,10 @@ struct LooperPort {
     bool IsEmpty();
 
     // Returns at a posting, at Wake(), when the descriptor (-1 for none) is readable, or after the timeout.
-    void Wait(int descriptor, bigtime_t timeout);
+    // `handled` is what `requests` was when the looper last looked for work.
+    void Wait(int descriptor, bigtime_t timeout, uint64 handled);
     // Safe in a signal handler.
-    void Wake() const;
+    void Wake();
 
     void Close();
     void WaitUntilClosed();
@@ -40,6 +41,12 @@ struct LooperPort {
     BLocker lock;
     std::atomic<thread_id> thread = -1;
     std::atomic<bool> running = false;
+
+    // For telling when the looper has come to rest. Postings and wake-ups count as requests.
+    std::atomic<uint64> requests = 1;
+    std::atomic<uint64> handledRequests = 0;
+    std::atomic<uint64> rounds = 0;
+    std::atomic<uint64> waitsForUser = 0;
 
 private:
     const int fWakeDescriptor;

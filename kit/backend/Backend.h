@@ -1,12 +1,12 @@
 #pragma once
 
+#include "kit/interface/InterfaceDefs.h"
 #include "kit/interface/Rect.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 
-class BCursor;
 class NativeWindow;
 class WindowPort;
 
@@ -29,6 +29,7 @@ public:
 
     virtual bool IsHeadless() const = 0;
     virtual BRect ScreenFrame() = 0;
+    virtual key_info Keyboard() = 0;
     virtual void Bell() = 0;
 
     virtual void SetClipboard(ClipboardContent content) = 0;
@@ -36,7 +37,6 @@ public:
     // within a second or two.
     virtual std::optional<ClipboardContent> ForeignClipboard() = 0;
 
-    virtual std::unique_ptr<NativeWindow> CreateWindow(std::shared_ptr<WindowPort> port) = 0;
-    // Brings the Desktop's idea of the pointer, its buttons and the modifier keys up to date.
-    virtual void RefreshInputState() = 0;
+    // Null when the display takes no more windows.
+    virtual std::unique_ptr<NativeWindow> CreateWindow(WindowPort& port) = 0;
 };

@@ -40,5 +40,14 @@ struct PixelRect {
             std::min(bottom, other.bottom) };
     }
 
+    // The smallest rectangle around both.
+    PixelRect operator|(const PixelRect& other) const
+    {
+        if (IsEmpty() || other.IsEmpty())
+            return IsEmpty() ? other : *this;
+        return { std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+            std::max(bottom, other.bottom) };
+    }
+
     bool operator==(const PixelRect&) const = default;
 };

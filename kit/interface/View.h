@@ -41,7 +41,7 @@ enum : uint32 {
 
 // View flags.
 enum : uint32 {
-    B_FULL_UPDATE_ON_RESIZE = 0x80000000,
+    B_FULL_UPDATE_ON_RESIZE = 0x80000000, // always so
     B_WILL_DRAW = 0x20000000, // without it the view is erased but Draw() is not called
     B_PULSE_NEEDED = 0x10000000,
     B_FRAME_EVENTS = 0x04000000, // FrameMoved() and FrameResized() are wanted
@@ -79,8 +79,9 @@ public:
     virtual void AllDetached();
     // `updateRect` is the whole of Bounds() when all that is visible of the view needs drawing.
     virtual void Draw(BRect updateRect);
+    // Only with B_DRAW_ON_CHILDREN.
     virtual void DrawAfterChildren(BRect updateRect);
-    // The frame hooks run a little later, from the window's queue, once for several changes.
+    // The frame hooks run a little later, between two messages, once for several changes.
     virtual void FrameMoved(BPoint newPosition);
     virtual void FrameResized(float newWidth, float newHeight);
     // The window's current message has "when", "where" and "be:view_where" (this view's coordinates),
@@ -104,8 +105,8 @@ public:
     BWindow* Window() const { return fWindow; }
     int32 CountChildren() const { return static_cast<int32>(fChildren.size()); }
     BView* ChildAt(int32 index) const;
-    BView* NextSibling() const;
-    BView* PreviousSibling() const;
+    BView* NextSibling() const { return Sibling(1); }
+    BView* PreviousSibling() const { return Sibling(-1); }
     BView* FindView(const char* name) const;
 
     // Geometry
@@ -122,7 +123,7 @@ public:
     virtual void ResizeToPreferred();
     void SetResizingMode(uint32 mode) { fResizingMode = mode; }
     uint32 ResizingMode() const { return fResizingMode; }
-    virtual void SetFlags(uint32 flags) { fFlags = flags; }
+    virtual void SetFlags(uint32 flags);
     uint32 Flags() const { return fFlags; }
 
     // Scrolling keeps to the range of the view's scroll bars and sets their values.
@@ -140,12 +141,12 @@ public:
     BPoint ConvertFromWindow(BPoint point) const;
     BPoint ConvertToScreen(BPoint point) const;
     BPoint ConvertFromScreen(BPoint point) const;
-    BRect ConvertToParent(BRect rect) const;
-    BRect ConvertFromParent(BRect rect) const;
-    BRect ConvertToWindow(BRect rect) const;
-    BRect ConvertFromWindow(BRect rect) const;
-    BRect ConvertToScreen(BRect rect) const;
-    BRect ConvertFromScreen(BRect rect) const;
+    BRect ConvertToParent(BRect rect) const { return rect.OffsetByCopy(ConvertToParent(B_ORIGIN)); }
+    BRect ConvertFromParent(BRect rect) const { return rect.OffsetByCopy(ConvertFromParent(B_ORIGIN)); }
+    BRect ConvertToWindow(BRect rect) const { return rect.OffsetByCopy(ConvertToWindow(B_ORIGIN)); }
+    BRect ConvertFromWindow(BRect rect) const { return rect.OffsetByCopy(ConvertFromWindow(B_ORIGIN)); }
+    BRect ConvertToScreen(BRect rect) const { return rect.OffsetByCopy(ConvertToScreen(B_ORIGIN)); }
+    BRect ConvertFromScreen(BRect rect) const { return rect.OffsetByCopy(ConvertFromScreen(B_ORIGIN)); }
     void ConvertToParent(BPoint* point) const { *point = ConvertToParent(*point); }
     void ConvertFromParent(BPoint* point) const { *point = ConvertFromParent(*point); }
     void ConvertToScreen(BPoint* point) const { *point = ConvertToScreen(*point); }
@@ -275,7 +276,6 @@ public:
 
 private:
     friend class BWindow;
-    friend class WindowInput;
     friend class WindowSurface;
 
     struct State {
@@ -295,7 +295,10 @@ private:
     Extras& NeedExtras();
     void Attach(BWindow* window);
     void Detach();
-    void SetWindow(BWindow* window);
+    void EnterWindow(BWindow* window);
+    void LeaveWindow();
+    void DeleteChildren();
+    BView* Sibling(int32 distance) const;
     void SetFrame(BRect frame);
     void FollowParent(float dx, float dy);
     void InvalidateFrame();

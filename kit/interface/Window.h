@@ -13,19 +13,22 @@ class BBitmap;
 class BButton;
 class BMenuBar;
 class BView;
-class WindowInput;
+class KeyRouter;
+class MouseRouter;
+class NativeWindow;
 class WindowPort;
 class WindowSurface;
+struct PointerState;
 
-// A looper with a place on the screen. It is born locked and hidden; the first Show() starts its
-// thread and gives up that lock. It owns itself and its views and ends with Quit().
+// A looper with a place on the screen. It is born hidden and unlocked; the first Show() starts its
+// thread. It owns itself and its views and ends with Quit().
 //
 // Every hook that the kit calls by itself (input, frame changes, activation, pulses, and updates,
 // also those run by UpdateIfNeeded() and BView::GetMouse()) is called inside DispatchMessage().
 //
 // Frame(), Bounds(), Title(), SetTitle(), Activate(), IsActive(), IsHidden(), Minimize(), moving,
-// and the size limits, flags, look and feel work from any thread without the lock. Show(), Hide() and
-// resizing take the lock themselves. Everything else expects the caller to hold it.
+// and the size limits, flags, look and feel work from any thread without the lock. Show(), Hide(), resizing,
+// AddChild(), RemoveChild() and FindView() by name take the lock themselves. The rest needs it held.
 class BWindow : public BLooper {
 public:
     // `frame` is the content area in screen coordinates.
@@ -64,10 +67,10 @@ public:
     // Resizes the window if it is outside the new limits (and takes the lock then).
     void SetSizeLimits(float minWidth, float maxWidth, float minHeight, float maxHeight);
     void GetSizeLimits(float* minWidth, float* maxWidth, float* minHeight, float* maxHeight) const;
-    BPoint ConvertToScreen(BPoint point) const;
-    BPoint ConvertFromScreen(BPoint point) const;
-    BRect ConvertToScreen(BRect rect) const;
-    BRect ConvertFromScreen(BRect rect) const;
+    BPoint ConvertToScreen(BPoint point) const { return point + Frame().LeftTop(); }
+    BPoint ConvertFromScreen(BPoint point) const { return point - Frame().LeftTop(); }
+    BRect ConvertToScreen(BRect rect) const { return rect.OffsetByCopy(Frame().LeftTop()); }
+    BRect ConvertFromScreen(BRect rect) const { return rect.OffsetByCopy(-Frame().LeftTop()); }
 
     void SetTitle(const char* title);
     // A copy, since another thread may set a new title at any time.
@@ -77,6 +80,7 @@ public:
     status_t SetType(window_type type);
     status_t SetLook(window_look look);
     window_look Look() const;
+    // Being modal or a pop-up changes only at the next Show().
     status_t SetFeel(window_feel feel);
     window_feel Feel() const;
     bool IsModal() const;
@@ -104,7 +108,7 @@ public:
 
     // How often views with B_PULSE_NEEDED are called; 0 is never. Half a second at first.
     void SetPulseRate(bigtime_t rate);
-    bigtime_t PulseRate() const;
+    bigtime_t PulseRate() const { return fPulseRate; }
 
     // A key that is pressed is offered, in this order, to: the key filters (the newest first); the
     // shortcuts; Command+X, C, V and A, which send B_CUT, B_COPY, B_PASTE and B_SELECT_ALL to the focus
@@ -133,17 +137,44 @@ public:
     // window's thread, that window stays locked and goes on drawing its updates.
     static void WaitWhileUpdating(const std::function<bool()>& done);
 
+protected:
+    bigtime_t ServeEvents() override;
+    int EventDescriptor() const override;
+
 private:
     friend class BBitmap;
     friend class BView;
-    friend class WindowInput;
+    friend class KeyRouter;
 
     // The hidden window of a bitmap that accepts views.
     explicit BWindow(BBitmap& bitmap);
 
-    std::shared_ptr<WindowPort> fPort;
-    std::unique_ptr<WindowSurface> fSurface;
-    std::unique_ptr<WindowInput> fInput;
+    bool SetSize(float width, float height, uint32 request);
+    void DispatchInput(BMessage* message, int64 serial);
+    void ReportFrame();
+    void ReportActivation(bool active);
+    void RequestFrameHooks();
+    void RunFrameHooks();
+    void StartPulse();
+    void RunPulse();
+    void WakeIfAsleep() const;
+    bool CanUpdate() const;
+    bigtime_t ServeDisplay() const;
+    PointerState PollPointer();
+
+    const std::shared_ptr<WindowPort> fPort;
+    const std::unique_ptr<WindowSurface> fSurface;
+    const std::unique_ptr<MouseRouter> fMouse;
+    const std::unique_ptr<KeyRouter> fKeys;
+    std::unique_ptr<NativeWindow> fNative;
     BMenuBar* fKeyMenuBar = nullptr;
     BButton* fDefaultButton = nullptr;
+    // As the frame hooks last told it.
+    BRect fReportedFrame;
+    int32 fHideCount = 1;
+    int32 fUpdatesDisabled = 0;
+    bool fFrameHooksPending = false;
+    bigtime_t fLastUpdateChance = 0;
+    bigtime_t fPulseRate = 500'000;
+    bigtime_t fNextPulse = B_INFINITE_TIMEOUT;
 };

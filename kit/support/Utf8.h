@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 // Steps through UTF-8 text by byte offsets. Malformed text is stepped through safely too.
@@ -29,3 +30,11 @@ inline size_t Previous(std::string_view text, size_t offset)
 }
 
 }
+
+constexpr char32_t kReplacementCharacter = 0xfffd;
+
+// Takes the first character off a text that is not empty. A byte that begins no well-formed
+// character is taken alone and counts as the replacement character.
+char32_t TakeUtf8Character(std::string_view& text);
+
+std::string ToUtf8(char32_t character);

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "kit/backend/InputEvents.h"
+#include "kit/backend/WindowPort.h"
+
+#include <vector>
+
+// What holds between the windows of the program, whatever the display: which one is active, which are
+// blocked by a modal window, which has grabbed the input. Both backends hand their events in here, where
+// they become messages to the window that should get them. Any thread may call; nothing here takes a
+// window's lock.
+class Desktop {
+public:
+    using Port = std::shared_ptr<WindowPort>;
+
+    static Desktop& Get();
+
+    void Show(WindowPort& port);
+    void Hide(WindowPort& port);
+    void Activate(WindowPort& port);
+    void Deactivate(WindowPort& port);
+
+    // The visible windows, the topmost last, as far as the program can know.
+    std::vector<Port> Windows() const;
+    Port WindowAt(BPoint screen) const;
+    Port Active() const;
+    Port Grabber() const;
+
+    void SetCursor(const BCursor& cursor);
+    BCursor Cursor() const;
+    void BeginDrag(const BMessage& message);
+
+    // Events, each with the window that the display gave it to.
+    void FocusChanged(WindowPort& port, bool hasFocus);
+    void CloseRequested(WindowPort& port);
+    void PointerMoved(WindowPort& port, const PointerState& pointer);
+    void PointerLeft(WindowPort& port, const PointerState& pointer);
+    // `time` is the display's own, since a busy window hears of its clicks late.
+    void ButtonPressed(WindowPort& port, const PointerState& pointer, bigtime_t time);
+    void ButtonReleased(WindowPort& port, const PointerState& pointer);
+    void WheelTurned(WindowPort& port, const PointerState& pointer, BPoint delta);
+    void KeyChanged(WindowPort& port, const KeyEvent& key);
+    void FilesDropped(WindowPort& port, BPoint screen, const std::vector<std::string>& paths);
+    void TextDropped(WindowPort& port, BPoint screen, std::string_view text);
+
+private:
+    struct LastPress {
+        const WindowPort* port = nullptr;
+        BPoint screen;
+        bigtime_t time = 0;
+        int32 clicks = 0;
+    };
+
+    Port Topmost(const std::function<bool(const WindowState&)>& matches) const;
+    Port BlockerOf(const WindowPort& port) const;
+    Port ReceiverFor(WindowPort& port) const;
+    void Raise(const Port& port);
+    void GiveFocus(const Port& port, uint32 request);
+    void SetActive(const Port& port);
+    void RefreshAll();
+    void Drop(WindowPort& port, BPoint screen, BMessage message);
+    int32 CountClick(const WindowPort& port, BPoint screen, bigtime_t time);
+
+    mutable std::recursive_mutex fMutex;
+    std::vector<Port> fWindows;
+    // Modal windows and grabbing pop-ups, in the order they were shown.
+    std::vector<Port> fModals;
+    std::vector<Port> fGrabbers;
+    Port fActive;
+    BCursor fCursor;
+    LastPress fLastPress;
+    uint32 fModifiers = 0;
+    std::optional<BMessage> fDragged;
+};

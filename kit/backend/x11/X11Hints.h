@@ -1,0 +1,22 @@
+#pragma once
+
+#include "kit/backend/WindowPort.h"
+#include "kit/backend/x11/X11Connection.h"
+
+// What the window manager is told about a window.
+class X11Hints {
+public:
+    X11Hints(const X11Connection& connection, Window window);
+
+    void SetTitle(const std::string& title) const;
+    void SetGeometry(const WindowState& state) const;
+    void SetDecorations(const WindowState& state) const;
+    // Heeded only before the window is mapped.
+    void SetRole(const WindowState& state) const;
+
+private:
+    void SetAtoms(const char* property, std::initializer_list<const char*> names) const;
+
+    const X11Connection& fConnection;
+    const Window fWindow;
+};

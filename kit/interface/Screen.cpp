@@ -1,0 +1,21 @@
+#include "kit/interface/Screen.h"
+
+#include "kit/backend/Backend.h"
+#include "kit/interface/Palette.h"
+
+BScreen::BScreen(const BWindow*) { }
+
+BRect BScreen::Frame() const
+{
+    return Backend::Get().ScreenFrame();
+}
+
+uint8 BScreen::IndexForColor(rgb_color color) const
+{
+    return palette_index(color);
+}
+
+rgb_color BScreen::ColorForIndex(uint8 index) const
+{
+    return palette_color(index);
+}
