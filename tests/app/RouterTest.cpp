@@ -94,7 +94,7 @@ TEST_F(Router, EveryPassChangesThePlanAndTheUndoTakesItBack)
 TEST_F(Router, TheSortButtonTakesTurnsBetweenPlanDateAndDeadline)
 {
     OpenSample();
-    for (int32 expected : { kSortedByPlanDate, kSortedByDeadline, kSortedByPlanDate }) {
+    for (int32 expected : { kSortedByDeadline, kSortedByPlanDate, kSortedByDeadline }) {
         Post('C2PR');
         ProjectLock lock;
         EXPECT_EQ(STOrder::getSTOrder()->lastSort, expected);
