@@ -9,7 +9,7 @@
 #include "base/Post.h"
 #include "base/ProjectGlobals.h"
 #include "base/ProjectLock.h"
-#include "kit/app/Message.h"
+#include "kit/app/Application.h"
 #include "kit/interface/Menu.h"
 #include "model/HierarchyRule.h"
 #include "model/RecordFile.h"
@@ -78,7 +78,8 @@ void STOrder::DeleteMe()
     while (!fOrders.empty())
         fOrders.pop_back();
     PostToApp('O_no');
-    ProjectLock::Pause(kNoticePause);
+    if (be_app)
+        ProjectLock::Pause(kNoticePause);
     DEFS_ORD_IO = "-";
     delete this;
     PostToApp('SW_U');

@@ -7,7 +7,7 @@
 #include "base/Post.h"
 #include "base/ProjectGlobals.h"
 #include "base/ProjectLock.h"
-#include "kit/app/Message.h"
+#include "kit/app/Application.h"
 #include "kit/interface/Menu.h"
 #include "kit/interface/MenuItem.h"
 #include "model/RecordFile.h"
@@ -82,7 +82,8 @@ void STWorker::DeleteMe()
     ProjectLock lock;
     fWorkers.clear();
     PostToApp('W_no');
-    ProjectLock::Pause(kClosePause);
+    if (be_app)
+        ProjectLock::Pause(kClosePause);
     PostToApp('Hres');
     DEFS_WKO_IO = "-";
     delete this;

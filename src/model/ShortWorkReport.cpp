@@ -1,12 +1,11 @@
 // The year's default hours and short-work hours of every worker, as a tab-separated table.
 
 #include "app/Labels.h"
-#include "base/Alerts.h"
 #include "base/Output.h"
 #include "base/Paths.h"
 #include "base/Text.h"
-#include "kit/storage/AtomicFile.h"
 #include "model/STWorker.h"
+#include "reports/ReportFile.h"
 
 namespace {
 
@@ -48,12 +47,9 @@ int32 STWorker::PrintKurzarbeitAsc(const char* path)
     }
 
     const std::string name = StringPrintf("KaList_%04d%02d%02d.txt", today.year, today.month, today.day);
-    for (const std::string& target : { path ? path : PathBesideProgram("defs", name), TemporaryFilePath(name) }) {
-        if (WriteFileAtomically(target, text) == B_OK) {
-            OpenFileWithTracker(target.c_str());
-            return 0;
-        }
-    }
-    AnyAlert(" OOPS... Volume is READONLY!\n\t ..and no RAMDisk :(");
-    return 1;
+    const std::string written = WriteReportFile(path ? path : PathBesideProgram("defs", name), text);
+    if (written.empty())
+        return 1;
+    OpenFileWithTracker(written.c_str());
+    return 0;
 }
