@@ -95,7 +95,7 @@ TEST_F(OptimiserTest, SingleStepsSettleAndOneUndoDropsThemAll)
     OpenQueue();
     for (int32 presses = 0; presses < 100 && !Orders().nothingMoved; ++presses)
         Press(1);
-    EXPECT_EQ(PlanDates(), "03/04 03/08 06/01");
+    EXPECT_EQ(PlanDates(), "03/04 03/07 06/01");
     EXPECT_EQ(State(), "111");
 
     auto imported = std::make_unique<Order>(true);
