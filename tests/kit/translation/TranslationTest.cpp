@@ -72,6 +72,7 @@ TEST(Translation, ReadsWhatImageMagickWrites)
     const std::pair<const char*, kit::Arguments> variants[] = {
         { "palette.png", { "-colors", "16" } },
         { "deep.png", { "-define", "png:bit-depth=16", "-interlace", "PNG", "-strip" } },
+        { "one-bit.png", { "-alpha", "off", "-monochrome" } },
         { "progressive.jpg", { "-interlace", "JPEG" } },
         { "grey.jpg", { "-colorspace", "Gray" } },
         { "interlaced.gif", { "-interlace", "GIF" } },
