@@ -248,7 +248,8 @@ void QuickClick(Spot at, uint32 button, uint32 modifiers)
 void DoubleClick(Spot at, uint32 button, uint32 modifiers)
 {
     const HeldModifiers held(at.window, modifiers);
-    Press(at, button);
+    // Held any longer, the first click would open the menus that wait for a button to stay down.
+    StartClick(at, button);
     Release(button);
     Display().PressButton(button, gClickTime);
     Settle();
