@@ -9,20 +9,20 @@
 
 namespace {
 
-STLabel* sInstance = nullptr;
+STLabel* gInstance = nullptr;
 
 }
 
 STLabel* STLabel::getSTLabel()
 {
-    if (sInstance == nullptr)
-        sInstance = new STLabel;
-    return sInstance;
+    if (gInstance == nullptr)
+        gInstance = new STLabel;
+    return gInstance;
 }
 
 void STLabel::DeleteMe()
 {
-    sInstance = nullptr;
+    gInstance = nullptr;
     delete this;
 }
 

@@ -6,17 +6,17 @@
 namespace {
 
 constexpr time_t kSystemClock = std::numeric_limits<time_t>::min();
-std::atomic<time_t> sFixedTime = kSystemClock;
+std::atomic<time_t> gFixedTime = kSystemClock;
 
 }
 
 time_t Now()
 {
-    const time_t fixed = sFixedTime;
+    const time_t fixed = gFixedTime;
     return fixed == kSystemClock ? time(nullptr) : fixed;
 }
 
 void SetFixedTime(std::optional<time_t> time)
 {
-    sFixedTime = time.value_or(kSystemClock);
+    gFixedTime = time.value_or(kSystemClock);
 }

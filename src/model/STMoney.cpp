@@ -20,7 +20,7 @@ constexpr const char* kFileName = "money.list";
 constexpr size_t kMaxFileSize = 4 << 20;
 constexpr size_t kCodeLength = 3;
 
-STMoney* sInstance = nullptr;
+STMoney* gInstance = nullptr;
 
 std::vector<Wechselkurs> BuiltInTable()
 {
@@ -56,17 +56,17 @@ void AddCurrencyItem(BMenu& menu, uint32 what, const std::string& label, const W
 
 STMoney* STMoney::getSTMoney()
 {
-    if (sInstance == nullptr) {
+    if (gInstance == nullptr) {
         // Published first: other threads may ask for the table while its alert is up.
-        sInstance = new STMoney;
-        sInstance->BuildMoneyTable();
+        gInstance = new STMoney;
+        gInstance->BuildMoneyTable();
     }
-    return sInstance;
+    return gInstance;
 }
 
 void STMoney::DeleteMe()
 {
-    sInstance = nullptr;
+    gInstance = nullptr;
     delete this;
 }
 

@@ -1,5 +1,6 @@
+#include "base/Text.h"
+#include "kit/support/Spawn.h"
 #include "tests/reports/ReportFixture.h"
-#include "tests/support/Process.h"
 
 #include <filesystem>
 
@@ -21,10 +22,18 @@ protected:
         return FileContents(fPage);
     }
 
-    // tidy fails on a warning as well as on an error.
+    // tidy advises a "summary" for every table, which HTML 4 does not require; any other warning fails.
     void ExpectValidPage() const
     {
-        EXPECT_EQ(OutputOf({ "tidy", "-quiet", "-errors", "-f", "/dev/stdout", fPage }), "");
+        std::string remarks;
+        kit::RunProgram({ "tidy", "-errors", "-f", "/dev/stdout", fPage }, {}, &remarks);
+        EXPECT_THAT(remarks, HasSubstr("Document content looks like HTML 4.01 Transitional"));
+        for (std::string_view rest = remarks; !rest.empty();) {
+            const std::string line(TakeLine(rest));
+            if (!line.ends_with("lacks \"summary\" attribute")) {
+                EXPECT_THAT(line, Not(testing::ContainsRegex(" - (Warning|Error): ")));
+            }
+        }
     }
 
     const std::string fPage = SandboxPath("tmp/userdefout.html");
