@@ -1,5 +1,6 @@
 #include "timeline/KnobLayout.h"
 
+#include "base/Text.h"
 #include "model/Order.h"
 #include "model/Worker.h"
 
@@ -146,19 +147,22 @@ KnobLayout LayOutOrderCalendar(const RowGrid& grid, Order& order)
 
 void StackOverlaps(const RowGrid& grid, std::span<KnobPlace> knobs)
 {
+    // A crowded row has thousands of pairs, too many to write one by one.
+    std::string trace;
     for (size_t i = 0; i < knobs.size(); i++) {
         KnobPlace& earlier = knobs[i];
         float lift = 0;
         for (const KnobPlace& later : knobs.subspan(i + 1)) {
             if (!earlier.frame.Intersects(later.frame) || !FlagOverlap(grid, earlier, later))
                 continue;
-            std::printf("   Draw 2 OKnopfs (%p|%p)\n  und Invalidate:\n", static_cast<void*>(earlier.job.subjob),
-                static_cast<void*>(later.job.subjob));
+            trace += StringPrintf("   Draw 2 OKnopfs (%p|%p)\n  und Invalidate:\n",
+                static_cast<void*>(earlier.job.subjob), static_cast<void*>(later.job.subjob));
             lift += kLiftPerOverlap;
         }
         const float room = std::max(0.0f, earlier.frame.bottom - grid.bounds.top - kMinVisibleHeight);
         earlier.frame.OffsetBy(0, -std::min(lift, room));
     }
+    std::fputs(trace.c_str(), stdout);
 }
 
 void PackInBeginOrder(std::span<BRect> frames)

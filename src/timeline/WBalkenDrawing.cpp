@@ -109,7 +109,6 @@ void WBalken::Draw(BRect updateRect)
 
     DrawTitle();
     DrawFrame();
-    DrawHours();
     DrawSplitter();
     DrawOutRange();
     if (fWorker)
@@ -118,6 +117,8 @@ void WBalken::Draw(BRect updateRect)
         DrawBookmarks(*fOrder);
         DrawDeadline(*fOrder);
     }
+    // Last, or the boxes of the day hours would wash the figures out.
+    DrawHours();
 }
 
 void WBalken::DrawFrame()
@@ -274,6 +275,7 @@ void WBalken::DrawDeadline(const Order& order)
 {
     const BRect bounds = Bounds();
     const float x = DeadlineX(order);
+    SetFont(be_plain_font);
     SetFontSize(9);
     if (x > fGrid.left) {
         const float margin = (bounds.Height() - 12) / 2;
