@@ -110,7 +110,7 @@ void CalBack::DrawToday(const TimelineGeometry& geometry)
     const std::optional<int32> today = geometry.DayOf(Today());
     if (!today)
         return;
-    SetDrawingMode(B_OP_BLEND);
+    SetDrawingMode(B_OP_OVER);
     SetHighColor(uc_ERR);
     const float left = geometry.DayX(*today) + 1;
     FillColumn(left, left + kTodayMarkWidth);

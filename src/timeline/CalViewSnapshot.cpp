@@ -8,8 +8,10 @@
 #include "base/Paths.h"
 #include "kit/interface/Bitmap.h"
 #include "kit/interface/Picture.h"
+#include "kit/interface/PixelRect.h"
 #include "kit/storage/FindDirectory.h"
 #include "timeline/CalBack.h"
+#include "timeline/WBalken.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -20,18 +22,27 @@ namespace {
 constexpr float kSmallSnapshotWidth = 560;
 constexpr float kMarginBelowRows = 16;
 
-// Records the part `visible` of a view, without its children. Both `visible` and the picture are in the
-// coordinates of `root`. Answers what is left of `visible` for the children.
-BRect RecordView(BView& view, const BView& root, BRect visible, BPicture& picture)
-{
-    const BPoint origin = root.ConvertFromWindow(view.ConvertToWindow(BPoint(0, 0)));
-    visible = visible & view.Bounds().OffsetByCopy(origin);
-    if (view.IsHidden() || !visible.IsValid())
-        return {};
+// Where a view's origin lies in the picture, and the part of the picture that the view may cover.
+struct Placement {
+    BPoint origin;
+    BRect visible;
+};
 
-    const BRect area = visible.OffsetByCopy(-origin.x, -origin.y);
+// Views stand on whole pixels, as on the screen.
+Placement Place(const BView& view, const Placement& parent)
+{
+    const BRect frame = view.Frame();
+    const BPoint corner = parent.origin + BPoint(ToPixel(frame.left), ToPixel(frame.top));
+    const BPoint size(ToPixel(frame.Width()), ToPixel(frame.Height()));
+    const BPoint scroll(ToPixel(view.LeftTop().x), ToPixel(view.LeftTop().y));
+    return { corner - scroll, BRect(corner, corner + size) & parent.visible };
+}
+
+void RecordView(BView& view, const Placement& placement, BPicture& picture)
+{
+    const BRect area = placement.visible.OffsetByCopy(-placement.origin.x, -placement.origin.y);
     view.PushState();
-    view.SetOrigin(origin);
+    view.SetOrigin(placement.origin);
     view.AppendToPicture(&picture);
     view.ClipToRect(area);
     if (view.ViewColor() != B_TRANSPARENT_COLOR) {
@@ -44,29 +55,22 @@ BRect RecordView(BView& view, const BView& root, BRect visible, BPicture& pictur
     view.Draw(area);
     view.EndPicture();
     view.PopState();
-    return visible;
 }
 
-void RecordTree(BView& view, const BView& root, BRect visible, BPicture& picture)
+void RecordTree(BView& view, const Placement& placement, BPicture& picture)
 {
-    visible = RecordView(view, root, visible, picture);
-    for (int32 index = 0; visible.IsValid() && index < view.CountChildren(); ++index)
-        RecordTree(*view.ChildAt(index), root, visible, picture);
-}
+    if (view.IsHidden() || !placement.visible.IsValid())
+        return;
+    RecordView(view, placement, picture);
 
-// Rows that would be cut off at the lower edge are left out.
-void RecordTimeline(CalView& timeline, BRect area, BPicture& picture)
-{
-    BView& body = *timeline.Body();
-    RecordView(timeline, timeline, area, picture);
-    const BRect bodyArea = RecordView(body, timeline, area, picture);
-    for (int32 index = 0; index < body.CountChildren(); ++index) {
-        BView& row = *body.ChildAt(index);
-        if (body.ConvertToParent(row.Frame()).bottom > area.bottom) {
-            std::printf(" ..(%d) Snap-Chrunch\n", body.CountChildren());
+    for (int32 index = 0; index < view.CountChildren(); ++index) {
+        BView& child = *view.ChildAt(index);
+        // No row is shown cut off at the lower edge.
+        if (dynamic_cast<WBalken*>(&child) && placement.origin.y + child.Frame().bottom > placement.visible.bottom) {
+            std::printf(" ..(%d) Snap-Chrunch\n", view.CountChildren());
             break;
         }
-        RecordTree(row, timeline, bodyArea, picture);
+        RecordTree(child, Place(child, placement), picture);
     }
 }
 
@@ -112,7 +116,7 @@ void CalView::MakeSnapPicture32591H()
     std::printf("\n ..NEW PICTURE..\n");
     const BRect area = SnapshotArea(*this);
     BPicture picture;
-    RecordTimeline(*this, area, picture);
+    RecordTree(*this, { B_ORIGIN, area }, picture);
     const std::unique_ptr<BBitmap> bitmap = Render(picture, area);
     for (const std::string& path :
         { TemporaryFilePath(UserSNAP_IMG), DirectoryPath(B_USER_DIRECTORY) + "/SnapHarvetone.png" })

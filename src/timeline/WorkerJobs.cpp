@@ -11,7 +11,8 @@ WorkerJobs::WorkerJobs()
     for (const auto& order : orders->Orders()) {
         int32 index = 0;
         for (const auto& subjob : order->subjobs) {
-            if (const Worker* worker = subjob->worker.Get())
+            // An info field points at the first worker, but is nobody's job.
+            if (const Worker* worker = subjob->worker.Get(); worker && !subjob->infoField)
                 fJobs[worker->id].push_back({ order.get(), index, subjob.get() });
             index++;
         }
