@@ -29,11 +29,10 @@ EMenuField::EMenuField(
 {
     const float width = frame.Width();
     EMenuField::ResizeTo(width, kHeight);
-    MenuBar()->ResizeTo(width / 2 - 5, kHeight);
     SetFontSize(kFontSize);
     SetViewColor(backcolor);
     SetLowColor(backcolor);
-    SetDivider(std::max({ Divider(), StringWidth(Label()) + 12, width - WidestItem(*menu, Font()) - kButtonSpace }));
+    EMenuField::SetDivider(std::max({ Divider(), StringWidth(Label()) + 12, width - WidestItem(*menu, Font()) - kButtonSpace }));
 }
 
 void EMenuField::AttachedToWindow()
@@ -62,4 +61,12 @@ void EMenuField::Draw(BRect)
 void EMenuField::ResizeTo(float width, float)
 {
     BMenuField::ResizeTo(width, kHeight);
+}
+
+// The button stays inside the box frame.
+void EMenuField::SetDivider(float divider)
+{
+    BMenuField::SetDivider(divider);
+    MenuBar()->MoveTo(Divider(), 1);
+    MenuBar()->ResizeTo(Bounds().Width() - Divider() - 2, kHeight - 3);
 }

@@ -12,4 +12,5 @@ public:
     void Draw(BRect updateRect) override;
     // Only the width is taken.
     void ResizeTo(float width, float height) override;
+    void SetDivider(float divider) override;
 };

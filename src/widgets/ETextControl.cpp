@@ -8,13 +8,10 @@ ETextControl::ETextControl(BRect frame, const char* name, const char* label, con
     ResizeBy(0, 1);
     SetAlignment(B_ALIGN_LEFT, B_ALIGN_LEFT);
 
-    const BRect textArea = Bounds().InsetByCopy(2, 2);
     BFont font(be_plain_font);
     font.SetSize(12);
-    TextView()->MoveTo(textArea.LeftTop());
-    TextView()->ResizeTo(textArea.Width(), textArea.Height());
-    TextView()->SetTextRect(TextView()->Bounds());
     TextView()->SetFontAndColor(&font);
+    SetDivider(0);
 }
 
 void ETextControl::Draw(BRect)
