@@ -52,3 +52,10 @@ void BClipboard::SetMirror(Mirror* mirror)
     BAutolock guard(fLock);
     fMirror = mirror;
 }
+
+void BClipboard::Persist()
+{
+    BAutolock lock(fLock);
+    if (fMirror)
+        fMirror->Persist();
+}

@@ -16,6 +16,7 @@ public:
         virtual void Publish(const BMessage&) = 0;
         // What another program has put there; nothing while the last Publish() still stands.
         virtual std::optional<BMessage> Fetch() = 0;
+        virtual void Persist() { }
     };
 
     bool Lock() { return fLock.Lock(); }
@@ -29,6 +30,9 @@ public:
     status_t Clear();
     status_t Commit();
     status_t Revert();
+
+    // Keeps what was committed available to other programs after this one has ended. Call it last of all.
+    void Persist();
 
     // The mirror must stay until another is set; null for none.
     void SetMirror(Mirror*);

@@ -36,6 +36,8 @@ public:
     // Nothing while the clipboard is still ours; otherwise what the program that owns it hands over
     // within a second or two.
     virtual std::optional<ClipboardContent> ForeignClipboard() = 0;
+    // See BClipboard::Persist().
+    virtual void PersistClipboard() { }
 
     // Null when the display takes no more windows.
     virtual std::unique_ptr<NativeWindow> CreateWindow(WindowPort& port) = 0;

@@ -47,3 +47,8 @@ std::optional<BMessage> SystemClipboard::Fetch()
     }
     return data;
 }
+
+void SystemClipboard::Persist()
+{
+    Backend::Get().PersistClipboard();
+}

@@ -10,4 +10,5 @@ public:
 
     void Publish(const BMessage& data) override;
     std::optional<BMessage> Fetch() override;
+    void Persist() override;
 };

@@ -4,11 +4,39 @@
 #include "base/Edition.h"
 #include "base/ProjectGlobals.h"
 #include "base/ProjectLock.h"
+#include "kit/app/Clipboard.h"
 #include "kit/storage/FindDirectory.h"
 #include "kit/support/Spawn.h"
 #include "widgets/CalCard.h"
 
+#include <algorithm>
 #include <cstdio>
+
+namespace {
+
+constexpr std::string_view kCalendarOption = "-calendar";
+
+void RunApplication(int argc, char** argv)
+{
+    WQApp application;
+    application.SetArguments(argc, argv);
+    for (int i = 1; i < argc; ++i) {
+        ProjectLock lock;
+        const std::string_view argument = argv[i];
+        if (argument == "-birthdays") {
+            Scan4Birthday(false);
+            return;
+        }
+        if (argument == kCalendarOption) {
+            // The card should open above the calendar window.
+            ProjectLock::Pause(200'000);
+            OpenCalCard(kCalCardStandalone);
+        }
+    }
+    application.Run();
+}
+
+}
 
 int main(int argc, char** argv)
 {
@@ -21,21 +49,9 @@ int main(int argc, char** argv)
     path2app = DirectoryPath(B_PROGRAM_DIRECTORY) + "/" + entry_ref(kit::ExecutablePath()).name;
     BuildOwnScripts(kit::ExecutablePath());
 
-    WQApp application;
-    application.SetArguments(argc, argv);
-    for (int i = 1; i < argc; ++i) {
-        ProjectLock lock;
-        const std::string_view argument = argv[i];
-        if (argument == "-birthdays") {
-            Scan4Birthday(false);
-            return 0;
-        }
-        if (argument == "-calendar") {
-            // The card should open above the calendar window.
-            ProjectLock::Pause(200'000);
-            OpenCalCard(1);
-        }
-    }
-    application.Run();
-    return 0;
+    RunApplication(argc, argv);
+
+    // The standalone date card ends the program before its date can have been pasted anywhere.
+    if (std::find(argv + 1, argv + argc, kCalendarOption) != argv + argc)
+        be_clipboard->Persist();
 }

@@ -5,6 +5,8 @@
 #include "kit/interface/View.h"
 #include "kit/support/OS.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <initializer_list>
 
@@ -227,9 +229,12 @@ void BorderAsZeta(BView* view, bool enabled, drawing_mode mode, bool shift)
     view->StrokeLine({ l + 8, t }, BPoint(l + 8, b));
     if (enabled)
         DrawLines(view, arrowColor, { { { l + 9, t + 2 }, { l + 9, b - 1 } } });
+    // The arrow head grows with the box, but stays an arrow in one that is lower than a value field.
+    const float top = std::min(t + 9, std::ceil((t + b) / 2) - 2);
+    const float bottom = std::max(b - 9, top + 4);
     DrawLines(view, arrowColor,
-        { { { l + 3, t + 9 }, { l + 3, b - 9 } }, { { l + 4, t + 10 }, { l + 4, b - 10 } },
-            { { l + 5, t + 11 }, { l + 5, b - 11 } } });
+        { { { l + 3, top }, { l + 3, bottom } }, { { l + 4, top + 1 }, { l + 4, bottom - 1 } },
+            { { l + 5, top + 2 }, { l + 5, bottom - 2 } } });
     SetPenColors(view, frameColor);
 }
 

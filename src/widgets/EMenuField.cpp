@@ -32,7 +32,8 @@ EMenuField::EMenuField(
     SetFontSize(kFontSize);
     SetViewColor(backcolor);
     SetLowColor(backcolor);
-    EMenuField::SetDivider(std::max({ Divider(), StringWidth(Label()) + 12, width - WidestItem(*menu, Font()) - kButtonSpace }));
+    EMenuField::SetDivider(
+        std::max({ Divider(), StringWidth(Label()) + 12, width - WidestItem(*menu, Font()) - kButtonSpace }));
 }
 
 void EMenuField::AttachedToWindow()

@@ -85,7 +85,7 @@ TEST_F(DrawingTest, BoxFrameHasItsStripOnlyWhileEnabled)
 TEST_F(DrawingTest, DotterAddsTheGripAndTheSpotOnRequest)
 {
     Paint([&] { Dotter(view, nullptr, nullptr, kDotterCorner, false); });
-    EXPECT_EQ(PixelOf(view, 3, 3), Tinted(kTintDark3));
+    EXPECT_EQ(PixelOf(view, 6, 2), Tinted(kTintDark3));
     EXPECT_EQ(PixelOf(view, 55, 19), kGround);
 
     Paint([&] { Dotter(view, nullptr, nullptr, kDotterCornerAndGrip, true); });

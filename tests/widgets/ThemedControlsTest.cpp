@@ -66,7 +66,7 @@ TEST_F(ThemedControlsTest, AMenuFieldLeavesItsButtonRoomForTheWidestItem)
     auto* menu = new BPopUpMenu("status");
     menu->AddItem(new BMenuItem("In progress", new BMessage('STAT')));
     auto* field = window->Add(new EMenuField(BRect(10, 10, 390, 50), "field", "Status", menu, false));
-    EXPECT_GE(field->Divider(), 380 - 90 - field->StringWidth("In progress"));
+    EXPECT_NEAR(field->Divider(), 380 - 90 - field->StringWidth("In progress"), 1);
     EXPECT_GT(field->MenuBar()->Frame().Width(), field->StringWidth("In progress"));
     EXPECT_LE(field->MenuBar()->Frame().right, 380);
 

@@ -13,7 +13,7 @@ protected:
     XButton* AddButton(float left, int icon)
     {
         auto* button = new XButton(
-            BRect(left, 10, left + 48, 99), "button", "Worker", BMessage('WQWO'), B_FOLLOW_NONE, B_WILL_DRAW);
+            BRect(left, 10, left + 48, 99), "button", "Job", BMessage('WQWO'), B_FOLLOW_NONE, B_WILL_DRAW);
         EXPECT_EQ(button->Frame().Height(), 12);
         button->ResizeTo(48, 34);
         button->SetBitmap(icon);

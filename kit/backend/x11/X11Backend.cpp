@@ -43,6 +43,7 @@ public:
 
     void SetClipboard(ClipboardContent content) override { fClipboard.Offer(std::move(content)); }
     std::optional<ClipboardContent> ForeignClipboard() override { return fClipboard.FetchForeign(); }
+    void PersistClipboard() override { fClipboard.Persist(); }
 
     std::unique_ptr<NativeWindow> CreateWindow(WindowPort& port) override
     {

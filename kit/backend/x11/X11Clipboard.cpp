@@ -3,8 +3,10 @@
 #include "kit/backend/x11/X11Selection.h"
 #include "kit/support/Utf8.h"
 
+#include <csignal>
 #include <poll.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -32,13 +34,26 @@ size_t LargestProperty(Display* display)
 void X11Clipboard::Offer(ClipboardContent content)
 {
     std::lock_guard guard(fMutex);
-    if (!fConnection && !Start())
+    if (fHandedOver || (!fConnection && !Start()))
         return;
     fContent = std::move(content);
     XSetSelectionOwner(fConnection->Get(), fConnection->AtomOf("CLIPBOARD"), fOwner, CurrentTime);
     XSync(fConnection->Get(), False);
     // Requests that were read on the way would not wake the thread.
     AnswerPending();
+    fOwnsSelection = true;
+}
+
+void X11Clipboard::Persist()
+{
+    // Held across the fork, so that the child finds the connection between two requests.
+    std::lock_guard guard(fMutex);
+    if (!fOwnsSelection || fHandedOver)
+        return;
+    const pid_t child = fork();
+    if (child == 0)
+        ServeInChild();
+    fHandedOver = child > 0;
 }
 
 std::optional<ClipboardContent> X11Clipboard::FetchForeign()
@@ -81,14 +96,34 @@ void X11Clipboard::Serve()
     for (pollfd source { fConnection->Descriptor(), POLLIN, 0 };;) {
         poll(&source, 1, -1);
         std::lock_guard guard(fMutex);
+        if (fHandedOver)
+            return;
         AnswerPending();
     }
+}
+
+// The child keeps nothing of the program's but the connection: no terminal, no pipe that a caller waits on.
+void X11Clipboard::ServeInChild()
+{
+    pollfd source { fConnection->Descriptor(), POLLIN, 0 };
+    setsid();
+    close_range(0, source.fd - 1, 0);
+    close_range(source.fd + 1, ~0U, 0);
+    for (int number : { SIGTERM, SIGINT, SIGHUP })
+        std::signal(number, SIG_DFL);
+    XSetIOErrorHandler([](Display*) -> int { _exit(0); });
+
+    for (AnswerPending(); fOwnsSelection; AnswerPending())
+        poll(&source, 1, -1);
+    _exit(0);
 }
 
 void X11Clipboard::AnswerPending()
 {
     for (XEvent event; XPending(fConnection->Get()) > 0;) {
         XNextEvent(fConnection->Get(), &event);
+        if (event.type == SelectionClear)
+            fOwnsSelection = false;
         if (event.type != SelectionRequest)
             continue;
         const XSelectionRequestEvent& request = event.xselectionrequest;

@@ -9,10 +9,14 @@ class X11Clipboard {
 public:
     void Offer(ClipboardContent content);
     std::optional<ClipboardContent> FetchForeign();
+    // A selection dies with its owner's connection, so a child process takes the connection over and
+    // answers until another program fills the clipboard. Nothing can be offered afterwards.
+    void Persist();
 
 private:
     bool Start();
-    [[noreturn]] void Serve();
+    void Serve();
+    [[noreturn]] void ServeInChild();
     void AnswerPending();
     bool Convert(Window requestor, Atom target, Atom property);
 
@@ -20,4 +24,6 @@ private:
     std::unique_ptr<X11Connection> fConnection;
     Window fOwner = None;
     ClipboardContent fContent;
+    bool fOwnsSelection = false;
+    bool fHandedOver = false;
 };
