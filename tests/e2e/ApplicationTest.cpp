@@ -1,0 +1,60 @@
+#include "tests/support/Sandbox.h"
+#include "tests/support/TestProject.h"
+#include "tests/support/Wait.h"
+#include "tests/support/XSession.h"
+
+#include <csignal>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::map<int32, std::string> PlanDatesIn(const std::string& path)
+{
+    const TestProject project(FileContents(path));
+    std::map<int32, std::string> dates;
+    for (const auto& order : project.Orders().Orders())
+        dates[order->id] = order->planDate;
+    return dates;
+}
+
+TEST(Application, OpensTheFileItIsGivenAndSavesWhatTheOptimiserDid)
+{
+    const std::string sample = FileContents(SampleProjectPath());
+    const std::string path = PutFile(HomePath("it's a plan; really.hvn"), sample);
+    XSession session;
+    Process& program = session.Start({ ProgramPath("harvetone"), path });
+    const auto window = session.WaitForWindow("it's a plan; really");
+    session.Focus(window);
+
+    // Alt+S is ignored until the menus have heard of the project.
+    session.Key("F2");
+    ASSERT_TRUE(WaitUntil([&] {
+        session.Key("alt+s");
+        return FileContents(path) != sample;
+    }));
+    session.Close(window);
+
+    EXPECT_EQ(program.Wait(), 0) << program.Output();
+    const auto saved = PlanDatesIn(path), before = PlanDatesIn(SampleProjectPath());
+    EXPECT_EQ(saved.size(), before.size());
+    EXPECT_NE(saved, before);
+}
+
+TEST(Application, EachEditionEndsInOrderOnASignalAndKeepsItsOwnSettings)
+{
+    const std::pair<const char*, const char*> editions[]
+        = { { "harvetone", ".config/HHarvetone/HWQH_settings" }, { "harveztone", ".config/HVN/HVNH_settings" } };
+    XSession session;
+    for (const auto& [name, settings] : editions) {
+        Process& program = session.Start({ ProgramPath(name), SampleProjectPath() });
+        session.WaitForWindow("Joinery");
+        ASSERT_EQ(std::remove(HomePath(settings).c_str()), 0);
+        program.Signal(SIGTERM);
+
+        EXPECT_EQ(program.Wait(), 0) << program.Output();
+        EXPECT_NE(FileContents(HomePath(settings)), "");
+        ASSERT_TRUE(session.WaitUntilGone("Joinery"));
+    }
+}
+
+}
