@@ -198,10 +198,13 @@ void Desktop::ButtonPressed(WindowPort& port, const PointerState& pointer, bigti
     std::lock_guard guard(fMutex);
     fDragged.reset();
     const Port receiver = ReceiverFor(port);
-    if (!receiver || receiver != fActive)
-        GiveFocus(receiver ? receiver : BlockerOf(port), receiver ? kInheritFocusRequest : kActivateRequest);
-    if (!receiver)
+    fPressDelivered = receiver != nullptr;
+    if (!receiver) {
+        GiveFocus(BlockerOf(port), kActivateRequest);
         return;
+    }
+    if (receiver != fActive)
+        GiveFocus(receiver, kInheritFocusRequest);
 
     BMessage message = PointerMessage(B_MOUSE_DOWN, pointer);
     message.AddInt32("clicks", CountClick(*receiver, pointer.screen, time));
@@ -212,7 +215,7 @@ void Desktop::ButtonReleased(WindowPort& port, const PointerState& pointer)
 {
     std::lock_guard guard(fMutex);
     // A window that has been blocked since the press must still learn that the button is up.
-    const Port receiver = fLastPress.port == &port && fGrabbers.empty() ? port.shared_from_this() : ReceiverFor(port);
+    const Port receiver = fPressDelivered && fGrabbers.empty() ? port.shared_from_this() : ReceiverFor(port);
     if (receiver)
         receiver->PostInput(PointerMessage(B_MOUSE_UP, pointer));
 

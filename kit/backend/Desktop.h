@@ -69,6 +69,8 @@ private:
     Port fActive;
     BCursor fCursor;
     LastPress fLastPress;
+    // Whether the last press reached a window, and was not held back by a modal one.
+    bool fPressDelivered = false;
     uint32 fModifiers = 0;
     std::optional<BMessage> fDragged;
 };
