@@ -1,6 +1,8 @@
 #include "app/StartScripts.h"
 #include "app/WQApp.h"
 #include "base/BirthdayPage.h"
+#include "base/Clock.h"
+#include "base/Datum.h"
 #include "base/Edition.h"
 #include "base/ProjectGlobals.h"
 #include "base/ProjectLock.h"
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -45,6 +48,9 @@ int main(int argc, char** argv)
 #endif
     // The trace lines are the program's log: they should reach a file or a pipe as things happen.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    // For tests and demonstrations: HARVETONE_TODAY=2026/12/28 stops the clock on that day.
+    if (const char* day = std::getenv("HARVETONE_TODAY"))
+        SetFixedTime(Datum(day).Time());
 
     path2app = DirectoryPath(B_PROGRAM_DIRECTORY) + "/" + entry_ref(kit::ExecutablePath()).name;
     BuildOwnScripts(kit::ExecutablePath());
