@@ -211,6 +211,8 @@ int32 BAlert::ButtonForKey(char key) const
 
 void BAlert::Answer(int32 index)
 {
+    if (IsQuitting())
+        return;
     fAnswer = ButtonAt(index) ? index : -1;
     Quit();
 }

@@ -93,6 +93,8 @@ void MenuTracker::Choose(const MenuSheet::Entry& entry)
 
 void MenuTracker::DispatchMessage(BMessage* message, BHandler* handler)
 {
+    if (IsQuitting())
+        return;
     const BPoint where = message->GetPoint("screen_where", fPointer);
     switch (message->what) {
     case B_MOUSE_MOVED:
