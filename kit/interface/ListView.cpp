@@ -102,7 +102,8 @@ void BListView::Select(int32 first, int32 last, bool extend)
     }
     fAnchor = first;
     fCursor = last;
-    const auto [low, high] = std::minmax(first, last);
+    const int32 low = std::min(first, last);
+    const int32 high = std::max(first, last);
     ChangeSelection(
         [&](int32 index, bool selected) { return (index >= low && index <= high) || (extend && selected); });
 }

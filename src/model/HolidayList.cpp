@@ -3,14 +3,15 @@
 #include "base/Text.h"
 
 #include <algorithm>
-#include <ranges>
+#include <sstream>
 #include <tuple>
 
 std::vector<Holiday> ParseHolidayList(std::string_view text)
 {
     std::vector<Holiday> holidays;
-    for (const auto line : std::views::split(text, '\n')) {
-        if (auto holiday = Holiday::FromListLine({ line.begin(), line.end() }))
+    std::istringstream lines { std::string(text) };
+    for (std::string line; std::getline(lines, line);) {
+        if (auto holiday = Holiday::FromListLine(line))
             holidays.push_back(std::move(*holiday));
     }
     return holidays;

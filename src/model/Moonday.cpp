@@ -1,7 +1,7 @@
 #include "model/Moonday.h"
 
 #include <cstdio>
-#include <ranges>
+#include <sstream>
 
 namespace {
 
@@ -32,8 +32,8 @@ std::vector<Moonday> ParseMoonList(std::string_view text)
 {
     std::vector<Moonday> moondays;
     int lineNumber = 0;
-    for (const auto piece : std::views::split(text, '\n')) {
-        const std::string line(piece.begin(), piece.end());
+    std::istringstream lines { std::string(text) };
+    for (std::string line; std::getline(lines, line);) {
         if (line.starts_with(';'))
             std::printf("[%d] REM  %s\n ", lineNumber, line.c_str());
         else if (line.size() > kMaxLineLength)

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ranges>
 
 Order::Order(bool withFirstSubjob)
     : id(++sNr)
@@ -106,7 +105,8 @@ void Order::SendToCal() const
     }
 
     std::vector<int32> toldIDs;
-    for (const auto& subjob : subjobs | std::views::reverse) {
+    for (auto place = subjobs.rbegin(); place != subjobs.rend(); ++place) {
+        const auto& subjob = *place;
         if (subjob->infoField || std::ranges::count(toldIDs, subjob->workerID) > 0)
             continue;
         toldIDs.push_back(subjob->workerID);

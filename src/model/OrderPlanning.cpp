@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ranges>
 
 namespace {
 
@@ -89,7 +88,8 @@ void Order::AssignLevels()
 {
     int32 level = 0;
     float levelEdge = subjobs.back()->storedFrame.right;
-    for (const auto& subjob : subjobs | std::views::reverse) {
+    for (auto place = subjobs.rbegin(); place != subjobs.rend(); ++place) {
+        const auto& subjob = *place;
         if (subjob->storedFrame.right < levelEdge) {
             levelEdge = subjob->storedFrame.right;
             ++level;
@@ -111,7 +111,8 @@ void Order::OrgTimeBase()
     bool complete = reference->ListUsedDaysTable(0, str2CDay(planDate)) || !reference->IsOpenJob();
     qj_calday earliestBegin = reference->beginDay;
 
-    for (const auto& subjob : subjobs | std::views::reverse | std::views::drop(1)) {
+    for (auto place = subjobs.rbegin() + 1; place != subjobs.rend(); ++place) {
+        const auto& subjob = *place;
         if (DiffDays(reference->beginDay, earliestBegin) < 0)
             earliestBegin = reference->beginDay;
 
