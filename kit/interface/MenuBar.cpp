@@ -139,7 +139,8 @@ BRect BMenuBar::TitleFrame(int32 index)
 
 bool BMenuBar::TakeKey(const BMessage& key)
 {
-    if (BWindow::MatchesShortcut(key, B_ESCAPE, B_COMMAND_KEY)) {
+    // Many window managers keep Alt+Escape for themselves.
+    if (BWindow::MatchesShortcut(key, B_ESCAPE, B_COMMAND_KEY) || key.GetInt32("key") == B_F10_KEY) {
         Open(0, true);
         return true;
     }

@@ -2,7 +2,7 @@
 
 #include "kit/interface/Menu.h"
 
-// The row of menus at the top of a window. Command+Escape opens it from the keyboard.
+// The row of menus at the top of a window. Command+Escape or F10 opens it from the keyboard.
 class BMenuBar : public BMenu {
 public:
     // With resizeToFit the bar takes the height of its items; its width stays.
