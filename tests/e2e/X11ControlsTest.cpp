@@ -78,6 +78,9 @@ TEST_F(X11ControlsTest, PopUpTracksAHeldButtonAndClosesOnAClickOutsideTheProgram
 TEST_F(X11ControlsTest, TypedUmlautsArriveIntact)
 {
     x.Click(window, BPoint(100, 50));
+    // Without keys for them xdotool maps each umlaut for a moment only, which a busy program may miss.
+    x.Key("shift");
+    OutputOf({ "setxkbmap", "de" });
     x.Type("Größe Ärger");
     x.Key("Return");
     EXPECT_TRUE(Says("entered Größe Ärger"));
