@@ -48,7 +48,7 @@ std::string GetPathHVN(std::string_view folder, std::string_view name, std::stri
     }
 
     // A level that cannot be made shows when the caller opens the file.
-    std::string path = std::string(folder) + "/";
+    std::string path = std::string(folder) + (folder.ends_with('/') ? "" : "/");
     for (size_t slash = path.find('/', 1); slash != path.npos; slash = path.find('/', slash + 1))
         mkdir(path.substr(0, slash).c_str(), kFolderMode);
     return path.append(name).append(extension);

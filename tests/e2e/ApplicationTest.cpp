@@ -8,12 +8,12 @@
 
 namespace {
 
-std::map<int32, std::string> PlanDatesIn(const std::string& path)
+std::map<std::string, std::string> PlanDatesIn(const std::string& path)
 {
     const TestProject project(FileContents(path));
-    std::map<int32, std::string> dates;
+    std::map<std::string, std::string> dates;
     for (const auto& order : project.Orders().Orders())
-        dates[order->id] = order->planDate;
+        dates[order->name] = order->planDate;
     return dates;
 }
 

@@ -152,7 +152,8 @@ TEST_F(CalViewTest, ARowNoticeAppendsAMissingRow)
 
 TEST_F(CalViewTest, ADraggedOrderMovesByWholeDays)
 {
-    const std::pair<float, const char*> steps[] = { { 0.3f, "2027/01/21" }, { -0.7f, "2027/01/21" }, { -2.5f, "2027/01/19" } };
+    const std::pair<float, const char*> steps[]
+        = { { 0.3f, "2027/01/21" }, { -0.7f, "2027/01/21" }, { -2.5f, "2027/01/19" } };
     const float before = KnobRight("Ann", "Active");
     for (const auto& [days, planDate] : steps) {
         BMessage message = Dragged('MOVX', "NewPos", days);
@@ -212,6 +213,13 @@ TEST_F(CalViewTest, ScaleAndNameColumnChangeWithoutAProjectAndKeepTheirLimits)
             EXPECT_EQ(Prefs().Cal_Names_Left, border) << "as read from the file";
         });
     }
+}
+
+TEST_F(CalViewTest, AProjectDroppedOnTheEmptyTimelineIsOpened)
+{
+    Close();
+    driver::DropFiles({ Timeline(), kEmptyBody }, { SampleProjectPath() });
+    EXPECT_EQ(std::string(Posts().WaitFor('OPEN').GetString("open_prefs", "")), SampleProjectPath());
 }
 
 TEST_F(CalViewTest, TheBodyShadesWeekendsHolidaysAndToday)

@@ -29,8 +29,14 @@ void AppendCode(std::string& codes, uint32 code)
 
 class CalenderWinTest : public TimelineFixture {
 protected:
-    BMenuBar* MenuBar() { return Locked([&] { return Window()->KeyMenuBar(); }); }
-    BScrollBar* ScrollBar() { return Locked([&] { return static_cast<BScrollBar*>(Window()->FindView("scroll_Bar")); }); }
+    BMenuBar* MenuBar()
+    {
+        return Locked([&] { return Window()->KeyMenuBar(); });
+    }
+    BScrollBar* ScrollBar()
+    {
+        return Locked([&] { return static_cast<BScrollBar*>(Window()->FindView("scroll_Bar")); });
+    }
 
     // The codes of the items that pass a test, in the order of the menus.
     template <typename Test> std::string Items(Test test)
@@ -136,6 +142,15 @@ TEST_F(CalenderWinTest, ClientCopiesAndOpenCardsDisableTheirItems)
     EXPECT_EQ(Disabled(), "fpOP NewN WADD fwLT CURL CILL OADD foLT RPDL");
 }
 
+TEST_F(CalenderWinTest, TheHolidayCardOpensOverTheTimeline)
+{
+    Choose({ "Holidays", "Edit" });
+    BWindow* card = driver::VisibleWindows().back();
+    ASSERT_NE(card, Window());
+    EXPECT_EQ(card->Frame(), BRect(0, 0, 540, 308).OffsetByCopy(kWindowFrame.LeftTop() + BPoint(110, 62 + 25)));
+    driver::CloseWindow(card);
+}
+
 TEST_F(CalenderWinTest, DisplayModesMarkTheirItemAndButton)
 {
     Open(kSmallProject);
@@ -194,7 +209,8 @@ TEST_F(CalenderWinTest, ShortcutsReachTheApplicationAndTheScale)
     EXPECT_EQ(Posts().Codes(), "S_DA OPTE");
 
     driver::PressChar(Window(), 'j', B_COMMAND_KEY);
-    EXPECT_EQ(Items([](const BMenuItem& item) { return item.IsMarked() && item.Label() == std::string(" 1 Year"); }), "CVPR");
+    EXPECT_EQ(
+        Items([](const BMenuItem& item) { return item.IsMarked() && item.Label() == std::string(" 1 Year"); }), "CVPR");
 }
 
 TEST_F(CalenderWinTest, ALanguageChoiceRelabelsTheMenusAndKeepsTheirState)
@@ -239,7 +255,8 @@ TEST_F(CalenderWinTest, TheWheelScrollsAsFarAsThereAreRows)
     driver::Wheel(body, 2);
     EXPECT_EQ(top(), 160);
     driver::Wheel(body, 100);
-    const BRect lastRow = Locked([&] { return Timeline()->Rows().back()->ConvertToWindow(Timeline()->Rows().back()->Bounds()); });
+    const BRect lastRow
+        = Locked([&] { return Timeline()->Rows().back()->ConvertToWindow(Timeline()->Rows().back()->Bounds()); });
     EXPECT_LE(lastRow.bottom, kWindowFrame.Height() - 14);
     EXPECT_GT(lastRow.bottom, kWindowFrame.Height() - 14 - WBAR_H);
 
