@@ -7,7 +7,6 @@
 #include "tests/widgets/WidgetFixture.h"
 
 #include <filesystem>
-#include <regex>
 
 using namespace testing;
 
@@ -23,10 +22,19 @@ protected:
         FixedClock clock(today);
         EXPECT_TRUE(Scan4Birthday(false));
         const std::string page = FileContents(BirthdayPagePath());
-        const std::regex row("'center'>(.*) </td>\n.*'>(.*)</a></td>\n.*'center'> (.*) </td></tr>");
+        size_t position = 0;
+        auto between = [&](const std::string& before, const char* after) {
+            const size_t start = page.find(before, position) + before.size();
+            position = page.find(after, start);
+            return page.substr(start, position - start);
+        };
         std::vector<std::string> rows;
-        for (std::sregex_iterator match(page.begin(), page.end(), row), end; match != end; ++match)
-            rows.push_back(match->format("$1|$2|$3"));
+        while (page.find("mailto:", position) != std::string::npos) {
+            const std::string days = between("'20%' align='center'>", " </td>");
+            between("mailto:", "'>");
+            const std::string name = between("'>", "</a>");
+            rows.push_back(days + "|" + name + "|" + between("'center'> ", " </td>"));
+        }
         return rows;
     }
 };
