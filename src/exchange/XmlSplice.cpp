@@ -16,8 +16,10 @@
 
 namespace {
 
-// Several times the size of the largest project that the timeline can show.
+// Far beyond a small firm's project. Every record is compared with those before it, so a file with many
+// more would hold up the program for minutes.
 constexpr size_t kMaxFileSize = size_t { 16 } << 20;
+constexpr size_t kMaxRecords = 10'000;
 
 constexpr const char* kNoProjectAlert = "..open project first";
 
@@ -67,6 +69,8 @@ std::optional<ExchangeFile> ReadExchangeFile(const entry_ref& ref)
     std::printf("sc4pro '%d'\n sc4wko '%d'\n sc4hdy '%d'\n ", file.isProject, file.hasWorkerTag, file.hasHolidayTag);
     if (!file.missingTag.empty())
         return refuse(StringPrintf(" OOPS... \n missing %s TAG :(", file.missingTag.c_str()));
+    if (file.workers.size() + file.orders.size() > kMaxRecords)
+        return refuse(StringPrintf("'%s' holds more than %zu workers and orders", ref.name.c_str(), kMaxRecords));
     if (!file.hasDataList && !file.isProject && !file.hasWorkerTag && !file.hasHolidayTag)
         return refuse(StringPrintf("'%s' holds no workers, orders or holidays", ref.name.c_str()));
     return file;

@@ -228,6 +228,8 @@ TEST_F(XmlExchange, AnUnfitFileIsExplainedAndChangesNothing)
         { "empty.xml", "", "holds no workers" },
         { "binary.xml", std::string("\0\xFF<\0>&#;", 8), "holds no workers" },
         { "huge.xml", sound + std::string(17 << 20, ' '), "cannot be imported" },
+        { "crowded.xml", "<WQ_proj>" + ReplaceAll(std::string(10'001, 'x'), "x", WorkerXml("A", "")),
+            "more than 10000" },
     };
     for (const auto& [name, text, explanation] : cases) {
         DropFile(PutFile(HomePath(name), text));
