@@ -80,3 +80,9 @@ const FontFile* FontFile::Covering(char32_t character, Style style)
     const FontFile* file = Match(wanted);
     return file != nullptr && FT_Get_Char_Index(file->face, character) != 0 ? file : nullptr;
 }
+
+// fontconfig keeps parts of its configuration behind offsets instead of pointers, which LeakSanitizer cannot follow.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
