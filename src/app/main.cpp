@@ -4,6 +4,7 @@
 #include "base/Clock.h"
 #include "base/Datum.h"
 #include "base/Edition.h"
+#include "base/Icons.h"
 #include "base/ProjectGlobals.h"
 #include "base/ProjectLock.h"
 #include "kit/app/Clipboard.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv)
     path2app = DirectoryPath(B_PROGRAM_DIRECTORY) + "/" + entry_ref(kit::ExecutablePath()).name;
     BuildOwnScripts(kit::ExecutablePath());
 
+    UseApplicationIcon();
     RunApplication(argc, argv);
 
     // The standalone date card ends the program before its date can have been pasted anywhere.

@@ -2,6 +2,7 @@
 
 #include "base/FileTypes.h"
 #include "base/Paths.h"
+#include "kit/interface/ApplicationIcon.h"
 #include "kit/interface/Bitmap.h"
 #include "kit/storage/Node.h"
 
@@ -27,8 +28,6 @@ const std::map<Icon, IconFile> kIconFiles = {
     { Icon::PersonLarge, { "person_32.png", 32, 32 } },
     { Icon::DataFileSmall, { "project_16.png" } },
     { Icon::DataFileLarge, { "project_32.png", 32, 32 } },
-    { Icon::ApplicationSmall, { "application_16.png" } },
-    { Icon::ApplicationLarge, { "application_32.png", 32, 32 } },
     { Icon::LampOn, { "lamp_on.png" } },
     { Icon::LampOff, { "lamp_off.png" } },
     { Icon::HideMask, { "hide_mask.png" } },
@@ -105,6 +104,12 @@ const BBitmap* SharedIcon(Icon icon)
 std::span<const uint8_t> IconBits(Icon icon)
 {
     return Cached(icon).bits;
+}
+
+void UseApplicationIcon()
+{
+    if (const std::unique_ptr<BBitmap> icon = GetImage(IconPath(kApplicationIconFile)))
+        set_application_icon(*icon);
 }
 
 std::string IconPath(const std::string& fileName)

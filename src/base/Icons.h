@@ -18,8 +18,6 @@ enum class Icon {
     PersonLarge, // 32 x 32
     DataFileSmall,
     DataFileLarge, // 32 x 32
-    ApplicationSmall,
-    ApplicationLarge, // 32 x 32
     LampOn,
     LampOff,
     HideMask,
@@ -46,6 +44,11 @@ const BBitmap* SharedIcon(Icon icon);
 
 // The same icon as colour-map indices, row after row without padding: 256 bytes for 16 x 16.
 std::span<const uint8_t> IconBits(Icon icon);
+
+inline constexpr const char* kApplicationIconFile = "application.png";
+
+// Gives the windows shown from now on the program's emblem.
+void UseApplicationIcon();
 
 // The path of a file in the icons folder.
 std::string IconPath(const std::string& fileName);

@@ -44,6 +44,7 @@ TEST(Output, CalendarEndsWithTheChosenDayLeftOnTheClipboard)
     XSession session;
     Process& program = session.Start({ ProgramPath("harvetone"), "-calendar" });
     const XSession::WindowId card = session.WaitForWindow("cc_Zgr");
+    EXPECT_THAT(OutputOf({ "xprop", "-id", std::to_string(card), "_NET_WM_ICON" }), HasSubstr("32 x 32"));
     session.Focus(card);
     // March, and the second Wednesday in its grid.
     session.Click(card, BPoint(285, 88));

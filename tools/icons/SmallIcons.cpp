@@ -215,13 +215,6 @@ void LargeDataFile(Canvas& canvas)
     canvas.Shape(Box(15.5, 24.5, 24.5, 28.5, 1), kRed);
 }
 
-void SmallApplication(Canvas& canvas)
-{
-    canvas.Shape(Box(1.5, 1.5, 14.5, 14.5, 1), kPaper);
-    canvas.Shape(Box(1.5, 1.5, 14.5, 5.5), kBlue);
-    SmallPlan(canvas);
-}
-
 }
 
 std::vector<Artwork> SmallIcons()
@@ -233,8 +226,7 @@ std::vector<Artwork> SmallIcons()
         { "person_32", 32, 32, LargePerson },
         { "project_16", 16, 16, SmallDataFile },
         { "project_32", 32, 32, LargeDataFile },
-        { "application_16", 16, 16, SmallApplication },
-        { "application_32", 32, 32, [](Canvas& canvas) { canvas.Place(0, 2, 1, Emblem); } },
+        { "application", 32, 32, [](Canvas& canvas) { canvas.Place(0, 2, 1, Emblem); } },
         { "lamp_on", 16, 16, [](Canvas& canvas) { Lamp(canvas, kYellow); } },
         { "lamp_off", 16, 16, [](Canvas& canvas) { Lamp(canvas, kSteel); } },
         { "hide_mask", 16, 16, [](Canvas& canvas) { canvas.Place(-0.8, 0.3, 0.55, Funnel); } },

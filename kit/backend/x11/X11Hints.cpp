@@ -1,5 +1,7 @@
 #include "kit/backend/x11/X11Hints.h"
 
+#include "kit/interface/ApplicationIcon.h"
+
 #include <cerrno>
 #include <unistd.h>
 
@@ -37,6 +39,17 @@ X11Hints::X11Hints(const X11Connection& connection, Window window)
     connection.SetProperty(
         window, connection.AtomOf("_NET_WM_PID"), XA_CARDINAL, std::vector { static_cast<unsigned long>(getpid()) });
     SetAtoms("WM_PROTOCOLS", { "WM_DELETE_WINDOW" });
+    SetIcon(application_icon());
+}
+
+void X11Hints::SetIcon(const RasterImage& icon) const
+{
+    if (icon.pixels.empty())
+        return;
+    std::vector<unsigned long> items { static_cast<uint32>(icon.width), static_cast<uint32>(icon.height) };
+    for (const RasterImage::Pixel& pixel : icon.pixels)
+        items.push_back(uint32 { pixel.alpha } << 24 | pixel.red << 16 | pixel.green << 8 | pixel.blue);
+    fConnection.SetProperty(fWindow, fConnection.AtomOf("_NET_WM_ICON"), XA_CARDINAL, items);
 }
 
 void X11Hints::SetTitle(const std::string& title) const

@@ -3,6 +3,8 @@
 #include "kit/backend/WindowPort.h"
 #include "kit/backend/x11/X11Connection.h"
 
+struct RasterImage;
+
 // What the window manager is told about a window.
 class X11Hints {
 public:
@@ -15,6 +17,7 @@ public:
     void SetRole(const WindowState& state) const;
 
 private:
+    void SetIcon(const RasterImage& icon) const;
     void SetAtoms(const char* property, std::initializer_list<const char*> names) const;
 
     const X11Connection& fConnection;
