@@ -6,7 +6,6 @@
 #include "base/FourCharCode.h"
 #include "base/Hotkeys.h"
 #include "base/Post.h"
-#include "base/ProjectGlobals.h"
 #include "exchange/XmlSplice.h"
 #include "kit/app/Message.h"
 #include "kit/interface/MenuBar.h"
@@ -32,12 +31,6 @@ float ClampLeftBorder(float border)
 int32 ClampMonths(int32 months)
 {
     return std::clamp(months, 1, TimelineGeometry::kMaxMonths);
-}
-
-// Closing a project leaves a placeholder of one character as its name.
-bool IsProjectOpen()
-{
-    return DEFS_ORD_IO.size() > 1;
 }
 
 bool WorksWithoutProject(uint32 code)
@@ -98,7 +91,7 @@ TimelineGeometry CalView::Geometry() const
 
 void CalView::MessageReceived(BMessage* message)
 {
-    if (!IsProjectOpen() && !WorksWithoutProject(message->what))
+    if (!STOrder::getSTOrder() && !WorksWithoutProject(message->what))
         return;
 
     switch (message->what) {

@@ -1,5 +1,6 @@
 #include "app/Prefs.h"
 #include "app/Settings.h"
+#include "base/ProjectGlobals.h"
 #include "tests/timeline/SmallProject.h"
 #include "tests/timeline/TimelineFixture.h"
 #include "timeline/CalBack.h"
@@ -72,6 +73,13 @@ TEST_F(CalViewTest, EachDisplayModeHasItsRows)
     Posts().Clear();
     Send('LMOD');
     EXPECT_EQ(Posts().Codes(), "") << "the mode already shown rebuilds nothing";
+}
+
+TEST_F(CalViewTest, AProjectNamedByOneLetterIsStillOpen)
+{
+    Locked([] { DEFS_WKO_IO = DEFS_ORD_IO = "J"; });
+    ShowOnlyOrder("Progress");
+    EXPECT_THAT(RowTitles(), ElementsAre("Cy"));
 }
 
 TEST_F(CalViewTest, HidingEveryRowIsTakenBackAfterOneAlert)
