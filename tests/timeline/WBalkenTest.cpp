@@ -189,6 +189,36 @@ TEST_F(WBalkenTest, TheSwitchesDecideWhichOfAWorkersDaysAreColoured)
     EXPECT_EQ(colouredDays(), "");
 }
 
+TEST_F(WBalkenTest, WorkingDaysHaveBoxesAsHighAsTheirHoursUpToThreeMonths)
+{
+    const auto boxHeight = [&](const qj_calday& day) {
+        const WBalken* row = Row("Bob");
+        const float x = PointOf(row, day).x;
+        int32 height = 0;
+        for (float y = 3; y < FrameOf(row).Height() - 2; y++)
+            height += PixelOf(row, BPoint(x, y)) != PixelOf(row, BPoint(x, 3));
+        return std::max(0, height - 1);
+    };
+    EXPECT_EQ(boxHeight({ 2026, 12, 4 }), 8);
+    EXPECT_EQ(boxHeight({ 2026, 12, 5 }), 0) << "a Saturday";
+    ShowMonths(6);
+    EXPECT_EQ(boxHeight({ 2026, 12, 4 }), 0);
+}
+
+TEST_F(WBalkenTest, SwitchesThatAreOffTakeNoPlaceInTheInfoRow)
+{
+    const auto boxes = [&] {
+        const WBalken* row = ShowInfoRow();
+        std::string found;
+        for (float x = 3; x <= 67; x += 16)
+            found += PixelOf(row, BPoint(x, 3)) == make_color(120, 120, 120) ? '#' : '.';
+        return found;
+    };
+    EXPECT_EQ(boxes(), ".....");
+    Locked([&] { Project().Orders().optimised = Prefs::getSTPrefs()->hide_Day_Hours = true; });
+    EXPECT_EQ(boxes(), "##...");
+}
+
 TEST_F(WBalkenTest, HidingTheJobsEmptiesOnlyTheWorkerCalendar)
 {
     Locked([] { Prefs::getSTPrefs()->hideJobs = true; });
