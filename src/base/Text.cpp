@@ -1,5 +1,7 @@
 #include "base/Text.h"
 
+#include "kit/support/Utf8.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
@@ -31,6 +33,14 @@ std::string CutText(std::string_view text, size_t maxBytes)
     while (maxBytes > 0 && isContinuationByte(text[maxBytes]))
         --maxBytes;
     return std::string(text.substr(0, maxBytes));
+}
+
+std::string FirstCharacters(std::string_view text, size_t count)
+{
+    size_t end = 0;
+    for (; count > 0 && end < text.size(); count--)
+        end = utf8::Next(text, end);
+    return std::string(text.substr(0, end));
 }
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to)

@@ -11,6 +11,9 @@
 // The first maxBytes bytes of text, or fewer where the cut would split a UTF-8 character.
 std::string CutText(std::string_view text, size_t maxBytes);
 
+// The first `count` UTF-8 characters of text.
+std::string FirstCharacters(std::string_view text, size_t count);
+
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
 // text without any of the given characters.

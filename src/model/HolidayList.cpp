@@ -3,15 +3,13 @@
 #include "base/Text.h"
 
 #include <algorithm>
-#include <sstream>
 #include <tuple>
 
 std::vector<Holiday> ParseHolidayList(std::string_view text)
 {
     std::vector<Holiday> holidays;
-    std::istringstream lines { std::string(text) };
-    for (std::string line; std::getline(lines, line);) {
-        if (auto holiday = Holiday::FromListLine(line))
+    while (!text.empty()) {
+        if (auto holiday = Holiday::FromListLine(TakeLine(text)))
             holidays.push_back(std::move(*holiday));
     }
     return holidays;

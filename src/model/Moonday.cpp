@@ -1,7 +1,8 @@
 #include "model/Moonday.h"
 
+#include "base/Text.h"
+
 #include <cstdio>
-#include <sstream>
 
 namespace {
 
@@ -31,16 +32,14 @@ void Moonday::PrintToStream() const
 std::vector<Moonday> ParseMoonList(std::string_view text)
 {
     std::vector<Moonday> moondays;
-    int lineNumber = 0;
-    std::istringstream lines { std::string(text) };
-    for (std::string line; std::getline(lines, line);) {
+    for (int lineNumber = 0; !text.empty(); lineNumber++) {
+        const std::string line(TakeLine(text));
         if (line.starts_with(';'))
             std::printf("[%d] REM  %s\n ", lineNumber, line.c_str());
         else if (line.size() > kMaxLineLength)
             std::printf(" too long.. \n");
         else
             ReadPhases(line, moondays);
-        lineNumber++;
     }
     return moondays;
 }

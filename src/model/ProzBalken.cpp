@@ -2,6 +2,7 @@
 
 #include "base/Icons.h"
 #include "base/Post.h"
+#include "base/Text.h"
 #include "kit/app/Message.h"
 #include "kit/interface/PopUpMenu.h"
 #include "model/STWorker.h"
@@ -39,12 +40,7 @@ qj_calday DayAt(qj_calday day, int32 offset, int32 restMinutes)
 
 std::string CutRecordText(std::string_view text)
 {
-    size_t characters = 0;
-    const auto cut = std::ranges::find_if(text, [&](char byte) {
-        const bool beginsCharacter = (byte & 0xC0) != 0x80;
-        return beginsCharacter && ++characters > kMaxTextCharacters;
-    });
-    return { text.begin(), cut };
+    return FirstCharacters(text, kMaxTextCharacters);
 }
 
 ProzBalken::ProzBalken(BRect frame, int32 workerID, uint8 status, TInt hours, int32 prio, const char* text)

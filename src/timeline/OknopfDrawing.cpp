@@ -3,7 +3,7 @@
 #include "app/Settings.h"
 #include "base/Drawing.h"
 #include "base/Icons.h"
-#include "base/Text.h"
+#include "kit/support/Utf8.h"
 #include "model/Order.h"
 #include "model/Worker.h"
 #include "timeline/WBalken.h"
@@ -116,11 +116,10 @@ void CropDrawString(BView* view, const std::string& text, BPoint point)
         std::printf(" TextPos.X ausserhalb -return\n");
         return;
     }
-    std::string shown = text;
+    std::string_view shown = text;
     while (view->StringWidth(shown) > room) {
-        shown = CutText(shown, shown.size() - 1);
-        const bool twoCharactersLeft = !shown.empty() && !CutText(shown, shown.size() - 1).empty();
-        if (!twoCharactersLeft) {
+        shown = shown.substr(0, utf8::Previous(shown, shown.size()));
+        if (utf8::Next(shown, 0) == shown.size()) {
             std::printf(" Txt wird zu kurz -return\n");
             return;
         }

@@ -2,6 +2,7 @@
 
 #include "app/Prefs.h"
 #include "app/Settings.h"
+#include "base/Text.h"
 #include "model/STOrder.h"
 #include "model/STWorker.h"
 #include "timeline/CalMoverView.h"
@@ -15,17 +16,6 @@ namespace {
 
 constexpr size_t kOrderLabelLength = 11;
 constexpr size_t kWorkerLabelLength = 10;
-
-std::string FirstCharacters(std::string_view text, size_t count)
-{
-    size_t end = 0;
-    for (; end < text.size(); end++) {
-        const bool beginsCharacter = (text[end] & 0xc0) != 0x80;
-        if (beginsCharacter && count-- == 0)
-            break;
-    }
-    return std::string(text.substr(0, end));
-}
 
 }
 
