@@ -229,7 +229,7 @@ void X11Window::Handle(XEvent& event)
         break;
     case FocusIn:
     case FocusOut:
-        HandleFocus(event.xfocus);
+        ReportFocus();
         break;
     case ConfigureNotify:
     case MapNotify:
@@ -279,11 +279,15 @@ void X11Window::HandleCrossing(const XCrossingEvent& event)
         Desktop::Get().PointerMoved(fPort, pointer);
 }
 
-void X11Window::HandleFocus(const XFocusChangeEvent& event)
+// The server is asked rather than the event believed: a busy window reads its events after another has
+// taken the focus, and a menu's keyboard grab sends some although the focus stays.
+void X11Window::ReportFocus()
 {
-    // A window stays active while its menu has the keyboard.
-    if (event.mode != NotifyGrab && event.mode != NotifyUngrab && event.detail != NotifyPointer && fState.TakesFocus())
-        Desktop::Get().FocusChanged(fPort, event.type == FocusIn);
+    Window focus = None;
+    int revertTo = 0;
+    XGetInputFocus(fDisplay, &focus, &revertTo);
+    if (fState.TakesFocus())
+        Desktop::Get().FocusChanged(fPort, focus == fWindow);
 }
 
 void X11Window::ReportFrame()

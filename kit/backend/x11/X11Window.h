@@ -27,7 +27,7 @@ private:
     void Handle(XEvent& event);
     void HandleButton(const XButtonEvent& event);
     void HandleCrossing(const XCrossingEvent& event);
-    void HandleFocus(const XFocusChangeEvent& event);
+    void ReportFocus();
     void ReportFrame();
     PointerState PointerAt(int x, int y, unsigned state) const;
 

@@ -264,6 +264,17 @@ TEST(Font, TheSystemFontsHaveTheirMeasures)
     EXPECT_NEAR(height.ascent + height.descent, 14, 0.1);
 }
 
+TEST(Font, CharactersThatAFontLacksComeFromAnother)
+{
+    // The fixed font has no Hebrew; without a fallback both would be the same empty box.
+    Paper alef, bet;
+    for (Paper* paper : { &alef, &bet })
+        paper->view.SetFont(be_fixed_font);
+    alef.view.DrawString("א", BPoint(5, 20));
+    bet.view.DrawString("ב", BPoint(5, 20));
+    EXPECT_NE(alef.Bytes(), bet.Bytes());
+}
+
 TEST(Font, TruncationKeepsWholeCharacters)
 {
     const struct {
