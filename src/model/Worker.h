@@ -135,7 +135,7 @@ public:
 
     uint32 region = 'deDE';
     bool homeRegion = false; // the region is the calendar's own
-    std::unique_ptr<BBitmap> flagIcon; // may be null
+    std::shared_ptr<const BBitmap> flagIcon; // may be null
 
     float wage = 1.0f;
     bool monthly = false; // `wage` is a monthly salary

@@ -7,6 +7,7 @@
 #include "model/RecordFile.h"
 
 #include <cstdio>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace {
@@ -30,6 +31,7 @@ private:
     void ReadLine(const RecordLine& line);
     void ReadWorker(BracketFields& fields);
     void ReadID(std::optional<int32> id);
+    void ReadRegion(const std::string& text);
     void ReadCosts(BracketFields& fields);
     void ReadWeekday(BracketFields& fields);
     void ReadDays(BracketFields& fields, std::vector<qj_calday>& days);
@@ -41,6 +43,7 @@ private:
     LoadReport& fReport;
     std::vector<std::unique_ptr<Worker>> fWorkers;
     std::unordered_set<int32> fUsedIDs;
+    std::unordered_map<uint32, const Worker*> fFirstOfRegion;
     int32 fLine = 0;
     size_t fWeekdaysRead = 0;
 };
@@ -108,10 +111,8 @@ void WorkerReader::ReadWorker(BracketFields& fields)
 
     // Older files end the record here.
     worker.multiuse = fields.NextInt().value_or(0) != 0;
-    if (const auto region = fields.Next()) {
-        const bool complete = region->size() >= kRegionLength;
-        worker.NewRegion(complete ? txt2int(region->substr(0, kRegionLength)) : kUnknownRegion, false);
-    }
+    if (const auto region = fields.Next())
+        ReadRegion(*region);
     worker.maxHdy = static_cast<uint8>(fields.NextInt().value_or(worker.maxHdy));
 }
 
@@ -122,6 +123,22 @@ void WorkerReader::ReadID(std::optional<int32> id)
         return;
     Complain(StringPrintf("another worker has the ID %d; this one gets a new ID", *id));
     Current().id = 0;
+}
+
+void WorkerReader::ReadRegion(const std::string& text)
+{
+    Worker& worker = Current();
+    const uint32 region = text.size() >= kRegionLength ? txt2int(text.substr(0, kRegionLength)) : kUnknownRegion;
+
+    // Loading a flag takes longer than reading a worker, so each region's is loaded once.
+    const Worker* first = fFirstOfRegion.try_emplace(region, &worker).first->second;
+    if (first == &worker) {
+        worker.NewRegion(region, false);
+        return;
+    }
+    worker.region = region;
+    worker.homeRegion = first->homeRegion;
+    worker.flagIcon = first->flagIcon;
 }
 
 void WorkerReader::ReadCosts(BracketFields& fields)

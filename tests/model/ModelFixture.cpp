@@ -35,11 +35,12 @@ std::string WeekText(const std::string& hours)
     return text;
 }
 
-std::string OrderText(const std::string& name, const std::string& planDate, const std::vector<Job>& jobs, int32 status)
+std::string OrderText(
+    const std::string& name, const std::string& planDate, const std::vector<TestJob>& jobs, int32 status)
 {
     std::string text
         = StringPrintf("[ITO][%s][x][y][%s][%s][0][%d][2]\n", name.c_str(), planDate.c_str(), planDate.c_str(), status);
-    for (const Job& job : jobs) {
+    for (const TestJob& job : jobs) {
         text += StringPrintf("[PB][%d][%d][2][6][%d][%d][%s][0][work]\n", job.column * 10, job.column * 10 + 9,
             job.workerID, job.status, job.hours);
     }

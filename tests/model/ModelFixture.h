@@ -19,7 +19,7 @@ std::string WorkerText(const std::string& name, int32 id, const std::string& det
 // Seven lines for a week with these hours from Monday to Friday.
 std::string WeekText(const std::string& hours);
 
-struct Job {
+struct TestJob {
     int32 column = 0; // jobs of one column run side by side
     int32 workerID = 1;
     const char* hours = "8:00";
@@ -27,8 +27,8 @@ struct Job {
 };
 
 // An order whose deadline is its plan date.
-std::string OrderText(
-    const std::string& name, const std::string& planDate, const std::vector<Job>& jobs, int32 status = kOrderActive);
+std::string OrderText(const std::string& name, const std::string& planDate, const std::vector<TestJob>& jobs,
+    int32 status = kOrderActive);
 
 // A day with its hour rest: "03/05", or "03/05+4:00".
 std::string ShortDay(const qj_calday& day);

@@ -11,7 +11,7 @@ constexpr int32 kAnn = 1, kBob = 2;
 
 class PlanningTest : public ModelFixture {
 protected:
-    void OpenOrder(const std::vector<Job>& jobs, const std::string& bobsDays = "", int32 status = kOrderActive)
+    void OpenOrder(const std::vector<TestJob>& jobs, const std::string& bobsDays = "", int32 status = kOrderActive)
     {
         Open(WorkerText("Ann", kAnn) + WorkerText("Bob", kBob, bobsDays) + OrderText("A", "2010/03/19", jobs, status));
     }
@@ -109,7 +109,7 @@ TEST_F(PlanningTest, SubjobsAreSortedByLeftEdgeAndLevelledByRightEdge)
 
 TEST_F(PlanningTest, EachLevelEndsWhereTheWorkAfterItBegins)
 {
-    const std::pair<std::vector<Job>, std::vector<const char*>> cases[] = {
+    const std::pair<std::vector<TestJob>, std::vector<const char*>> cases[] = {
         { { { 0, kBob, "8:00" }, { 1, kAnn, "12:00" } }, { "03/17+4:00 - 03/18+4:00", "03/18+4:00 - 03/19" } },
         // The longest of parallel subjobs counts, wherever it stands among them.
         { { { 0, kAnn }, { 1, kAnn, "24:00" }, { 1, kBob } }, { "03/15 - 03/16", "03/16 - 03/19", "03/18 - 03/19" } },
@@ -131,10 +131,10 @@ TEST_F(PlanningTest, EachLevelEndsWhereTheWorkAfterItBegins)
 
 TEST_F(PlanningTest, StatusFollowsTheSubjobs)
 {
-    const Job open {}, ready { 0, kAnn, "8:00", kSubjobReady }, note { 0, kInfoFieldID };
+    const TestJob open {}, ready { 0, kAnn, "8:00", kSubjobReady }, note { 0, kInfoFieldID };
     const struct {
         int32 before;
-        std::vector<Job> jobs;
+        std::vector<TestJob> jobs;
         int32 after;
     } cases[] = {
         { kOrderProgress, { open, open }, kOrderActive },
@@ -181,7 +181,7 @@ TEST_F(PlanningTest, WorkThatNeverGetsDoneMakesTheOrderUnplannable)
 
 TEST_F(PlanningTest, HierarchyRuleSwitchesItselfOffOnce)
 {
-    const std::vector<Job> jobs { { 0 }, { 1, kAnn, "8:00", kSubjobReady } };
+    const std::vector<TestJob> jobs { { 0 }, { 1, kAnn, "8:00", kSubjobReady } };
     prefsdata |= kOptionKeepHierarchy;
     Open(WorkerText("Ann", kAnn) + OrderText("A", "2010/03/19", jobs) + OrderText("B", "2010/03/19", jobs));
     EXPECT_FALSE(HasOption(kOptionKeepHierarchy));

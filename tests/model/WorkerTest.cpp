@@ -185,6 +185,20 @@ TEST_F(WorkerTest, PeopleFileMustMatchNameAndAddress)
     EXPECT_NE(FirstWorker().peopleNode.InitCheck(), B_OK);
 }
 
+TEST_F(WorkerTest, ChangingTheRegionChangesFlagAndPlanOfThatWorkerOnly)
+{
+    UseHolidays("[HD][2010/03/12][Abroad][atAT]\n");
+    Open(WorkerText("Ann", 1) + WorkerText("Bob", 2) + OrderText("A", "2010/03/12", { { 0, 2 } }));
+    Worker& bob = *Workers().GetWorker(1);
+    EXPECT_NE(bob.flagIcon, nullptr);
+
+    bob.NewRegion('atAT', true);
+    EXPECT_EQ(Span(*FirstOrder().subjobs[0]), "03/10 - 03/12");
+    bob.NewRegion(kNoRegion, false);
+    EXPECT_EQ(bob.flagIcon, nullptr);
+    EXPECT_NE(FirstWorker().flagIcon, nullptr);
+}
+
 TEST_F(WorkerTest, SecondEditionTakesTheRegionFromTheLocale)
 {
     setenv("LC_ALL", "fr_FR.UTF-8", 1);
