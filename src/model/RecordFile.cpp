@@ -1,5 +1,6 @@
 #include "model/RecordFile.h"
 
+#include "base/FileTypes.h"
 #include "base/Paths.h"
 #include "kit/app/Message.h"
 #include "kit/storage/AtomicFile.h"
@@ -96,7 +97,7 @@ status_t AppendToRecordFile(const std::string& path, std::string_view text, cons
     return WriteRecordFile(path, contents.append(text), type);
 }
 
-std::string RequestedTemplatePath(const BMessage& request, std::string_view extension)
+LoadReport ReadRequestedTemplate(const BMessage& request, std::string_view extension, std::string& text)
 {
     std::string name = request.GetString("fname", "");
     entry_ref ref;
@@ -106,5 +107,6 @@ std::string RequestedTemplatePath(const BMessage& request, std::string_view exte
             name.resize(name.size() - extension.size());
         printf(" bs: '%s' \n", name.c_str());
     }
-    return PathBesideProgram("templates", name, extension);
+    const std::string path = PathBesideProgram("templates", name, extension);
+    return IsNodeTypeOk(path, kTemplateFileType) ? ReadRecordFile(path, text) : LoadReport();
 }

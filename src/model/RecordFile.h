@@ -67,5 +67,6 @@ LoadReport ReadRecordFile(const std::string& path, std::string& text);
 status_t WriteRecordFile(const std::string& path, std::string_view text, const char* type);
 status_t AppendToRecordFile(const std::string& path, std::string_view text, const char* type);
 
-// The file in the templates folder that a request names by its "refs" or else its "fname".
-std::string RequestedTemplatePath(const BMessage& request, std::string_view extension);
+// Reads the file in the templates folder that a request names by its "refs" or else its "fname".
+// `text` stays empty when there is no such file or it is not of the template type.
+LoadReport ReadRequestedTemplate(const BMessage& request, std::string_view extension, std::string& text);

@@ -3,7 +3,6 @@
 #include "model/STOrder.h"
 
 #include "base/Alerts.h"
-#include "base/FileTypes.h"
 #include "base/Post.h"
 #include "base/ProjectGlobals.h"
 #include "kit/app/Message.h"
@@ -58,14 +57,8 @@ void STOrder::AddOrderTemplate(const BMessage* message)
 {
     if (!message)
         return;
-    const std::string path = RequestedTemplatePath(*message, ".otp");
-    if (!IsNodeTypeOk(path, kTemplateFileType)) {
-        AnyAlert("not a otp-file", "oops..");
-        return;
-    }
-
     std::string text;
-    LoadReport report = ReadRecordFile(path, text);
+    LoadReport report = ReadRequestedTemplate(*message, ".otp", text);
     OrderSection section = ReadOrders(text, kTagListItem, RefIDs::New, report);
     if (section.orders.empty()) {
         AnyAlert(report.Failed() ? report.Describe() : "not a otp-file", "oops..");

@@ -2,7 +2,6 @@
 
 #include "app/Prefs.h"
 #include "base/Alerts.h"
-#include "base/FileTypes.h"
 #include "base/Paths.h"
 #include "base/Post.h"
 #include "base/ProjectGlobals.h"
@@ -182,14 +181,8 @@ void STWorker::AddWorkerTemplate(const BMessage* message)
 {
     if (!message)
         return;
-    const std::string path = RequestedTemplatePath(*message, ".wtp");
-    if (!IsNodeTypeOk(path, kTemplateFileType)) {
-        AnyAlert("not a wtp-file", "oops..");
-        return;
-    }
-
     std::string text;
-    LoadReport report = ReadRecordFile(path, text);
+    LoadReport report = ReadRequestedTemplate(*message, ".wtp", text);
     auto workers = ReadWorkers(text, kTagListItem, report);
     if (workers.empty()) {
         AnyAlert(report.Failed() ? report.Describe() : "not a wtp-file", "oops..");
