@@ -18,6 +18,7 @@ constexpr uint32 kEndLoop = '_QIT';
 constexpr int kQuitSignals[] = { SIGTERM, SIGINT, SIGHUP };
 
 std::atomic<int> gPendingSignal = 0;
+std::atomic<bool> gEndingOnSignal = false;
 struct sigaction gFormerActions[std::size(kQuitSignals)];
 
 }
@@ -44,14 +45,21 @@ BApplication::~BApplication()
     QuitOtherLoopers();
     for (size_t i = 0; i < std::size(kQuitSignals); ++i)
         sigaction(kQuitSignals[i], &gFormerActions[i], nullptr);
+    gEndingOnSignal = false;
     BRoster::Leave(fSocket);
     be_app = nullptr;
 }
 
 void BApplication::HandleSignal(int number)
 {
+    gEndingOnSignal = true;
     gPendingSignal = number;
     be_app->Wake();
+}
+
+bool BApplication::IsEndingOnSignal()
+{
+    return gEndingOnSignal;
 }
 
 void BApplication::SetArguments(int argc, const char* const* argv)
@@ -125,12 +133,16 @@ bigtime_t BApplication::ServeEvents()
 
 void BApplication::DispatchMessage(BMessage* message, BHandler* handler)
 {
+    const bool fromSignal = message->what == B_QUIT_REQUESTED && message->HasInt32("signal");
     if (handler == this && message->what == kEndLoop)
         EndLoop();
     else if (handler == this && message->what == B_REFS_RECEIVED)
         RefsReceived(message);
     else
         BLooper::DispatchMessage(message, handler);
+
+    if (fromSignal && !IsQuitting())
+        gEndingOnSignal = false;
 }
 
 void BApplication::MessageReceived(BMessage* message)

@@ -32,6 +32,10 @@ public:
 
     status_t GetAppInfo(app_info*) const;
 
+    // True from a signal until its quit request is turned down. Whatever waits for the user should give up then:
+    // the request may be queued behind it.
+    static bool IsEndingOnSignal();
+
     // Shown over all windows of the program; any thread may set it. Null is the system's cursor.
     void SetCursor(const BCursor*);
 

@@ -1,5 +1,6 @@
 #include "kit/interface/Alert.h"
 
+#include "kit/app/Application.h"
 #include "kit/backend/Backend.h"
 #include "kit/interface/AlertIcon.h"
 #include "kit/interface/Button.h"
@@ -84,8 +85,13 @@ BAlert::~BAlert()
 int32 BAlert::Go()
 {
     std::future<int32> answer = fPromise.get_future();
+    const BMessenger alert(this);
     Present();
-    WaitWhileUpdating([&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    WaitWhileUpdating([&] {
+        if (BApplication::IsEndingOnSignal())
+            alert.SendMessage(B_QUIT_REQUESTED);
+        return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
     return answer.get();
 }
 

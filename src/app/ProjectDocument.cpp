@@ -165,5 +165,8 @@ void RescueUnsavedChanges()
         path = FreeSiblingPath("_unsaved");
         status = SaveProject(path);
     }
-    std::fprintf(stderr, "Keeping the unsaved changes in %s: %s\n", path.c_str(), status_text(status));
+    if (status == B_OK)
+        std::fprintf(stderr, "The unsaved changes are in %s\n", path.c_str());
+    else
+        std::fprintf(stderr, "The unsaved changes could not be written to %s: %s\n", path.c_str(), status_text(status));
 }

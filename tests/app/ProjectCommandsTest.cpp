@@ -221,6 +221,18 @@ TEST_F(ProjectCommands, ASignalKeepsUnsavedChangesInAFileOfTheirOwn)
     EXPECT_EQ(FileContents(earlier), "from an earlier logout");
 }
 
+TEST_F(ProjectCommands, AnOpenQuestionDoesNotKeepASignalWaiting)
+{
+    const size_t stored = OpenAndChange();
+    alerts.LeaveOpen();
+    Post('X_OW');
+    ASSERT_EQ(alerts.Count(), 1u);
+    std::raise(SIGTERM);
+
+    ASSERT_TRUE(WaitForExit());
+    EXPECT_EQ(WorkerCountIn(HomePath("work/Joinery_unsaved.hvn")), stored + 1);
+}
+
 TEST_F(ProjectCommands, TheSavePanelProposesANameAndItsAnswerSaves)
 {
     OpenSample();
