@@ -105,7 +105,7 @@ void BView::PopState()
 
 bool BView::CanDraw() const
 {
-    return (fExtras && fExtras->picture != nullptr) || (fWindow != nullptr && fWindow->fSurface->IsVisible(*this));
+    return (fExtras && !fExtras->pictures.empty()) || (fWindow != nullptr && fWindow->fSurface->IsVisible(*this));
 }
 
 Paint BView::CurrentPaint(pattern tile) const
@@ -119,8 +119,8 @@ void BView::Submit(DrawCommand&& command)
     if (fExtras && fExtras->clip)
         command.clip = command.clip ? Intersection(*command.clip, fExtras->clip) : fExtras->clip;
 
-    if (fExtras && fExtras->picture != nullptr)
-        fExtras->picture->Append(std::move(command));
+    if (fExtras && !fExtras->pictures.empty())
+        fExtras->pictures.back()->Append(std::move(command));
     else if (fWindow != nullptr)
         fWindow->fSurface->Draw(*this, command);
 }
@@ -308,12 +308,18 @@ void BView::BeginPicture(BPicture* picture)
 
 void BView::AppendToPicture(BPicture* picture)
 {
-    NeedExtras().picture = picture;
+    std::vector<BPicture*>& pictures = NeedExtras().pictures;
+    if (picture != nullptr && (pictures.empty() || pictures.back() != picture))
+        pictures.push_back(picture);
 }
 
 BPicture* BView::EndPicture()
 {
-    return fExtras ? std::exchange(fExtras->picture, nullptr) : nullptr;
+    if (!fExtras || fExtras->pictures.empty())
+        return nullptr;
+    BPicture* picture = fExtras->pictures.back();
+    fExtras->pictures.pop_back();
+    return picture;
 }
 
 void BView::DrawPicture(const BPicture* picture, BPoint offset)

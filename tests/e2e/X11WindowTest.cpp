@@ -167,6 +167,7 @@ TEST_F(UnderXvfb, APopUpTakesOverAHeldButtonAndGetsInputFromAnywhere)
     x.Press(XSession::kRight);
     const XSession::WindowId popUp = x.WaitForWindow("popup");
     EXPECT_EQ(x.FrameOf(popUp), BRect(250, 200, 309, 259));
+    ASSERT_TRUE(x.WaitForGrab());
     x.MoveMouse(popUp, BPoint(10, 20));
     x.Release(XSession::kRight);
     EXPECT_TRUE(Prints("popup up 10,20"));
@@ -174,10 +175,8 @@ TEST_F(UnderXvfb, APopUpTakesOverAHeldButtonAndGetsInputFromAnywhere)
     EXPECT_TRUE(Prints("popup key=98"));
 
     // Over the bare desktop only a grab brings a click to the program.
-    EXPECT_TRUE(WaitUntil([&] {
-        x.Click(0, BPoint(1250, 900));
-        return probe.Output().find("popup down 1000,700") != std::string::npos;
-    }));
+    x.Click(0, BPoint(1250, 900));
+    EXPECT_TRUE(Prints("popup down 1000,700"));
     EXPECT_TRUE(x.WaitUntilGone("popup"));
     EXPECT_THAT(probe.Output(), Not(HasSubstr("active=0")));
     x.Key("F2");

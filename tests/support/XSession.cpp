@@ -137,6 +137,18 @@ std::vector<XSession::WindowId> XSession::PopUps() const
     return windows;
 }
 
+bool XSession::WaitForGrab() const
+{
+    Display* display = fConnection->Get();
+    return WaitUntil([&] {
+        const int result
+            = XGrabKeyboard(display, fConnection->Root(), False, GrabModeAsync, GrabModeAsync, CurrentTime);
+        XUngrabKeyboard(display, CurrentTime);
+        XSync(display, False);
+        return result == AlreadyGrabbed;
+    });
+}
+
 BRect XSession::FrameOf(WindowId window) const
 {
     return fConnection->FrameOf(window != 0 ? window : fConnection->Root());

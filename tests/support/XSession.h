@@ -32,6 +32,8 @@ public:
     [[nodiscard]] bool WaitUntilGone(std::string_view title) const;
     // The pop-ups (menus, tool tips) on the screen, the topmost last.
     std::vector<WindowId> PopUps() const;
+    // Whether a menu takes hold of the keyboard, and so of the pointer, in time.
+    [[nodiscard]] bool WaitForGrab() const;
     // Of the content, in screen coordinates.
     BRect FrameOf(WindowId window) const;
     // Raises the window and waits until it has the keyboard.

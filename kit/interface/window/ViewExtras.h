@@ -11,7 +11,8 @@ struct BView::Extras {
         std::shared_ptr<const BRegion> clip;
     };
 
-    BPicture* picture = nullptr;
+    // The last one is being recorded. A Draw() that is itself recorded, for printing, may record its own.
+    std::vector<BPicture*> pictures;
     std::shared_ptr<const BRegion> clip;
     std::vector<SavedState> savedStates;
     BScrollBar* scrollBars[2] = {}; // by orientation

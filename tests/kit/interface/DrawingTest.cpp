@@ -336,6 +336,21 @@ TEST(Picture, SeveralViewsRecordIntoOneAndLeaveTheirPixelsAlone)
     EXPECT_EQ(target.Sketch(), "##.#. ");
 }
 
+TEST(Picture, RecordingGoesOnAfterANestedOne)
+{
+    Paper paper(5, 1);
+    BPicture outer, inner;
+    paper.view.BeginPicture(&outer);
+    paper.view.BeginPicture(&inner);
+    paper.view.FillRect(BRect(0, 0, 0, 0));
+    paper.view.EndPicture();
+    paper.view.DrawPicture(&inner, BPoint(2, 0));
+    paper.view.EndPicture();
+
+    paper.view.DrawPicture(&outer, BPoint(1, 0));
+    EXPECT_EQ(paper.Sketch(), "...#. ");
+}
+
 TEST(Bitmap, PadsItsRowsConvertsBitsAndKeepsInsideThem)
 {
     BBitmap icon(BRect(0, 0, 10, 10), B_CMAP8);
