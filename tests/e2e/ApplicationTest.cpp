@@ -8,15 +8,6 @@
 
 namespace {
 
-std::map<std::string, std::string> PlanDatesIn(const std::string& path)
-{
-    const TestProject project(FileContents(path));
-    std::map<std::string, std::string> dates;
-    for (const auto& order : project.Orders().Orders())
-        dates[order->name] = order->planDate;
-    return dates;
-}
-
 TEST(Application, OpensTheFileItIsGivenAndSavesWhatTheOptimiserDid)
 {
     const std::string sample = FileContents(SampleProjectPath());

@@ -29,15 +29,6 @@ bool SameColor(rgb_color a, rgb_color b)
     return a.red == b.red && a.green == b.green && a.blue == b.blue;
 }
 
-std::map<std::string, std::string> PlanDatesIn(const std::string& path)
-{
-    const TestProject project(FileContents(path));
-    std::map<std::string, std::string> dates;
-    for (const auto& order : project.Orders().Orders())
-        dates[order->name] = order->planDate;
-    return dates;
-}
-
 class MainWindow : public testing::Test {
 protected:
     MainWindow()

@@ -73,3 +73,12 @@ void CloseProject()
     if (STWorker* workers = STWorker::getSTWorker())
         workers->DeleteMe();
 }
+
+std::map<std::string, std::string> PlanDatesIn(const std::string& path)
+{
+    const TestProject project(FileContents(path));
+    std::map<std::string, std::string> dates;
+    for (const auto& order : project.Orders().Orders())
+        dates[order->name] = order->planDate;
+    return dates;
+}

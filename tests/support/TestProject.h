@@ -5,6 +5,7 @@
 #include "model/STWorker.h"
 #include "tests/support/FixedClock.h"
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -42,3 +43,6 @@ private:
     FixedClock fClock;
     LoadReport fReport;
 };
+
+// The plan dates in a project file by order name. No project may be open.
+std::map<std::string, std::string> PlanDatesIn(const std::string& path);

@@ -172,6 +172,17 @@ TEST_F(CalViewTest, ADraggedOrderMovesByWholeDays)
     EXPECT_NEAR(KnobRight("Ann", "Active"), before - DayWidth(), 1);
 }
 
+TEST_F(CalViewTest, AJobDraggedIntoViewGetsItsKnobAmongTheWorkersOfOneOrder)
+{
+    ShowMonths(1);
+    ShowOnlyOrder("Active");
+    ASSERT_EQ(Knob("Ann", "Active"), nullptr);
+    BMessage message = Dragged('MOVX', "NewPos", -30);
+    message.AddInt32("Order", Active().id);
+    Send(message);
+    EXPECT_NE(Knob("Ann", "Active"), nullptr);
+}
+
 TEST_F(CalViewTest, ADraggedDeadlineMovesAndIsAnnounced)
 {
     Send('XMOD');
