@@ -207,7 +207,7 @@ void Desktop::ButtonPressed(WindowPort& port, const PointerState& pointer, bigti
         GiveFocus(receiver, kInheritFocusRequest);
 
     BMessage message = PointerMessage(B_MOUSE_DOWN, pointer);
-    message.AddInt32("clicks", CountClick(*receiver, pointer.screen, time));
+    message.AddInt32("clicks", CountClick(*receiver, pointer, time));
     receiver->PostInput(std::move(message));
 }
 
@@ -336,12 +336,13 @@ void Desktop::RefreshAll()
         port->Request(0);
 }
 
-int32 Desktop::CountClick(const WindowPort& port, BPoint screen, bigtime_t time)
+int32 Desktop::CountClick(const WindowPort& port, const PointerState& pointer, bigtime_t time)
 {
-    const BPoint distance = screen - fLastPress.screen;
-    const bool continues = fLastPress.port == &port && time >= fLastPress.time
-        && time - fLastPress.time <= kDoubleClickTime && std::abs(distance.x) <= kDoubleClickDistance
-        && std::abs(distance.y) <= kDoubleClickDistance;
-    fLastPress = { &port, screen, time, continues ? fLastPress.clicks + 1 : 1 };
+    const BPoint distance = pointer.screen - fLastPress.screen;
+    // A click with another button begins anew, unless the earlier button is still held.
+    const bool continues = fLastPress.port == &port && (pointer.buttons & fLastPress.buttons) != 0
+        && time >= fLastPress.time && time - fLastPress.time <= kDoubleClickTime
+        && std::abs(distance.x) <= kDoubleClickDistance && std::abs(distance.y) <= kDoubleClickDistance;
+    fLastPress = { &port, pointer.screen, time, continues ? fLastPress.clicks + 1 : 1, pointer.buttons };
     return fLastPress.clicks;
 }

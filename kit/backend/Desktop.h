@@ -49,6 +49,7 @@ private:
         BPoint screen;
         bigtime_t time = 0;
         int32 clicks = 0;
+        uint32 buttons = 0;
     };
 
     Port Topmost(const std::function<bool(const WindowState&)>& matches) const;
@@ -59,7 +60,7 @@ private:
     void SetActive(const Port& port);
     void RefreshAll();
     void Drop(WindowPort& port, BPoint screen, BMessage message);
-    int32 CountClick(const WindowPort& port, BPoint screen, bigtime_t time);
+    int32 CountClick(const WindowPort& port, const PointerState& pointer, bigtime_t time);
 
     mutable std::recursive_mutex fMutex;
     std::vector<Port> fWindows;
