@@ -3,10 +3,14 @@
 #include "kit/backend/headless/HeadlessBackend.h"
 #include "kit/backend/x11/X11Backend.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace {
+
+std::atomic<void (*)()> gLossHandler = nullptr;
 
 Backend* Choose()
 {
@@ -25,4 +29,21 @@ Backend& Backend::Get()
 {
     static Backend* const backend = Choose();
     return *backend;
+}
+
+void Backend::SetLossHandler(void (*handler)())
+{
+    gLossHandler = handler;
+}
+
+void Backend::DisplayLost()
+{
+    std::fprintf(stderr, "The connection to the display is lost.\n");
+    // With no window left to close, a handler that waits for a stuck thread must not keep the process for ever.
+    constexpr unsigned kPatienceInSeconds = 30;
+    alarm(kPatienceInSeconds);
+    if (const auto handler = gLossHandler.load())
+        handler();
+    // Not exit(): the other threads are still running.
+    _exit(EXIT_FAILURE);
 }

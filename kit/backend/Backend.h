@@ -25,6 +25,11 @@ public:
     // "headless" or no display can be opened (which is reported on standard error).
     static Backend& Get();
 
+    // The process cannot outlive its display. Before it ends, this function runs in whichever thread noticed the
+    // loss (perhaps in several), with the locks that thread holds. It must not use the display.
+    static void SetLossHandler(void (*handler)());
+    [[noreturn]] static void DisplayLost();
+
     virtual ~Backend() = default;
 
     virtual bool IsHeadless() const = 0;

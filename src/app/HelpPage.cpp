@@ -4,6 +4,7 @@
 #include "base/Alerts.h"
 #include "base/Output.h"
 #include "base/Paths.h"
+#include "base/ProjectLock.h"
 #include "kit/storage/Entry.h"
 #include "kit/storage/Query.h"
 #include "kit/storage/VolumeRoster.h"
@@ -31,6 +32,8 @@ const char* LanguageFolder(int32 languageCode)
 
 std::vector<HelpPage> FindReadablePages()
 {
+    // The search walks the home folder, which can take seconds.
+    ProjectLock::Released released;
     BVolume volume;
     BVolumeRoster().GetBootVolume(&volume);
     BQuery query;

@@ -165,8 +165,11 @@ void RescueUnsavedChanges()
         path = FreeSiblingPath("_unsaved");
         status = SaveProject(path);
     }
-    if (status == B_OK)
-        std::fprintf(stderr, "The unsaved changes are in %s\n", path.c_str());
-    else
+    if (status != B_OK) {
         std::fprintf(stderr, "The unsaved changes could not be written to %s: %s\n", path.c_str(), status_text(status));
+        return;
+    }
+    std::fprintf(stderr, "The unsaved changes are in %s\n", path.c_str());
+    // The signal and every window that loses its display each come here; one copy is enough.
+    gDocument.settledContent = ProjectContent();
 }

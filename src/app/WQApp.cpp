@@ -10,11 +10,24 @@
 #include "base/ProjectGlobals.h"
 #include "base/ProjectLock.h"
 #include "base/Text.h"
+#include "kit/backend/Backend.h"
 #include "kit/interface/Alert.h"
 #include "kit/tracker/FilePanel.h"
 #include "model/STMoney.h"
 #include "model/STWorker.h"
 #include "timeline/CalenderWin.h"
+
+namespace {
+
+// At a logout the display often goes before the signal comes.
+void KeepWorkWithoutDisplay()
+{
+    ProjectLock lock;
+    RescueUnsavedChanges();
+    Setsettings();
+}
+
+}
 
 WQApp::WQApp()
     : BApplication(kAppSignature)
@@ -29,6 +42,7 @@ WQApp::WQApp()
     STMoney::getSTMoney();
     STLabel::getSTLabel();
     ord_exist = wko_exist = false;
+    Backend::SetLossHandler(KeepWorkWithoutDisplay);
 
     auto* calendar = new CalenderWin(BRect(CWin_X, CWin_Y, CWin_X + CWin_W, CWin_Y + CWin_H));
     fWindows[kCalendarWindow] = BMessenger(calendar);

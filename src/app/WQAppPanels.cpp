@@ -70,6 +70,8 @@ void WQApp::FilePanelStuff(const BMessage* request)
     panel->SetPanelDirectory(folder.c_str());
     if (setup->mode == B_SAVE_PANEL)
         panel->SetSaveText(name.c_str());
+    panel->SetButtonLabel(B_DEFAULT_BUTTON, setup->mode == B_SAVE_PANEL ? Tr("Save") : Tr("Open"));
+    panel->SetButtonLabel(B_CANCEL_BUTTON, Tr("Cancel"));
     panel->Window()->SetTitle(Tr(setup->title));
     panel->Show();
 }

@@ -65,11 +65,14 @@ void ConfigCard::AddButton(float left, const char* label, uint32 code)
     button->MakeDefault(code == 'N_OK');
 }
 
-// Showing an open card again would wait for its lock while the caller holds the project lock.
+// An open card may lie behind the calendar, so it is raised. Showing it again would wait for its lock while the
+// caller holds the project lock.
 void ConfigCard::Show()
 {
     if (IsHidden())
         BWindow::Show();
+    else
+        Activate();
 }
 
 void ConfigCard::MessageReceived(BMessage* message)

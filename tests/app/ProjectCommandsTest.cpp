@@ -57,9 +57,11 @@ TEST_F(ProjectCommands, AFileFromAnotherFolderIsSavedWhereItCameFrom)
 TEST_F(ProjectCommands, TheNameCardMakesANewProjectInTheProjectsFolder)
 {
     Post('NewN');
+    Post('WQCO');
     Post('NewN');
     ASSERT_EQ(driver::VisibleWindows().size(), 2u);
     BWindow* card = driver::FindWindow("Modal-Window");
+    EXPECT_EQ(driver::ActiveWindow(), card) << "a card behind the calendar comes to the front";
     driver::Type(card, "Q1.hvn\n");
 
     EXPECT_EQ(WorkerCount(), 1u);

@@ -31,6 +31,27 @@ TEST(Application, OpensTheFileItIsGivenAndSavesWhatTheOptimiserDid)
     EXPECT_NE(saved, before);
 }
 
+TEST(Application, LosingTheDisplayKeepsTheUnsavedChanges)
+{
+    const std::string sample = FileContents(SampleProjectPath());
+    const std::string path = PutFile(HomePath("Plan.hvn"), sample);
+    XSession session;
+    Process& program = session.Start({ ProgramPath("harvetone"), path });
+    const auto window = session.WaitForWindow("Plan.hvn");
+    session.Focus(window);
+
+    // Commands are carried out in order: once the details window is there, the pass has run.
+    session.Key("F2");
+    session.Key("F11");
+    session.WaitForWindow("Details");
+    session.Xdotool({ "windowkill", std::to_string(window) });
+
+    EXPECT_EQ(program.Wait(), 1) << program.Output();
+    EXPECT_EQ(FileContents(path), sample);
+    ASSERT_NE(FileContents(HomePath("Plan_unsaved.hvn")), "");
+    EXPECT_NE(PlanDatesIn(HomePath("Plan_unsaved.hvn")), PlanDatesIn(path));
+}
+
 TEST(Application, EachEditionEndsInOrderOnASignalAndKeepsItsOwnSettings)
 {
     const std::pair<const char*, const char*> editions[]

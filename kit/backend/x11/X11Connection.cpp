@@ -1,3 +1,6 @@
+// Before X11, which defines common words as macros.
+#include "kit/backend/Backend.h"
+
 #include "kit/backend/x11/X11Connection.h"
 
 #include <cstring>
@@ -36,6 +39,7 @@ std::unique_ptr<X11Connection> X11Connection::Open()
     std::call_once(prepared, [] {
         XInitThreads();
         XSetErrorHandler(IgnoreError);
+        XSetIOErrorHandler([](Display*) -> int { Backend::DisplayLost(); });
         // Xlib's built-in input method does dead keys and Compose without waiting for another program.
         XSetLocaleModifiers("@im=none");
     });
