@@ -7,8 +7,10 @@
 #include "base/FourCharCode.h"
 #include "base/Notices.h"
 #include "base/ProjectGlobals.h"
+#include "base/ProjectLock.h"
 #include "base/Text.h"
 #include "config/ConfigCard.h"
+#include "kit/interface/Alert.h"
 #include "model/STHolidays.h"
 #include "model/STOrder.h"
 #include "model/STWorker.h"
@@ -39,7 +41,15 @@ bool AcceptReplacing(const std::string& path)
 {
     if (path == ProjectPath() || access(path.c_str(), F_OK) != 0)
         return true;
-    return AskQuestion(path + "\n\n" + Tr("This file exists already. Replace it?"), Tr("Cancel"), Tr(" Replace ")) == 1;
+
+    // As in the panel's own question, Cancel is the default: the Enter that confirmed the name may come twice.
+    enum { kReplace, kCancel };
+    const std::string question = path + "\n\n" + Tr("This file exists already. Replace it?");
+    ProjectLock::Released released;
+    auto* alert
+        = new BAlert("", question.c_str(), Tr(" Replace "), Tr("Cancel"), nullptr, B_WIDTH_AS_USUAL, B_WARNING_ALERT);
+    alert->SetShortcut(kCancel, B_ESCAPE);
+    return alert->Go() == kReplace;
 }
 
 }

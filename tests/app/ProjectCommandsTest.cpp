@@ -114,13 +114,19 @@ TEST_F(ProjectCommands, SaveAsAsksBeforeItReplacesAnotherProject)
 {
     const std::string other = PutFile(HomePath("Other.hvn"), "another project");
     OpenSample();
-    alerts.AnswerNext(kCancel);
-    SaveAs(HomePath(), "Other");
-    EXPECT_EQ(FileContents(other), "another project");
+    for (int32 key : { B_ENTER_KEY, B_ESCAPE_KEY }) {
+        alerts.LeaveOpen();
+        SaveAs(HomePath(), "Other");
+        driver::PressKey(driver::ActiveWindow(), key);
+        EXPECT_EQ(driver::VisibleWindows().size(), 1u);
+        EXPECT_EQ(FileContents(other), "another project") << key;
+    }
 
+    constexpr int32 kReplace = 0;
+    alerts.AnswerNext(kReplace);
     SaveAs(HomePath(), "Other");
     EXPECT_EQ(WorkerCountIn(other), WorkerCount());
-    EXPECT_EQ(alerts.Count(), 2u);
+    EXPECT_EQ(alerts.Count(), 3u);
 }
 
 TEST_F(ProjectCommands, AFailedSaveIsReportedAndKeepsTheProjectAsItWas)
