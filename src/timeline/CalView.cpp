@@ -199,11 +199,7 @@ void CalView::MovingOrder(const BMessage* message)
         return;
     }
     order->NewOPdl(DayMovedBy(order->planDate, days), true);
-    // The rows of one order get no notices, and a job may have come into view in a row that had no knob.
-    if (fDisplayMode == DSM_AP1)
-        DrawChilds();
-    else
-        ReorgOrderChildren(nullptr, order.Get());
+    ReorgOrderChildren(nullptr, order.Get());
 }
 
 void CalView::MovingDeadline(const BMessage* message)

@@ -53,7 +53,7 @@ public:
     // Has every row lay its knobs out again; ReorgAllChildren redraws the header as well.
     void DrawChilds();
     void ReorgAllChildren();
-    // The same for the row that a 'WBRO' notice names, and for the rows with a knob of one order.
+    // The same for the row that a 'WBRO' notice names, and for the rows with work of one order.
     void ReorgThisChildren(const BMessage* message);
     void ReorgOrderChildren(const BMessage* message, const Order* order);
     // Redraws rows and knobs where they are.

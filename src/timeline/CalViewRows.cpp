@@ -59,9 +59,12 @@ const Order* SelectedOrder(const BMessage* message)
     return order;
 }
 
-bool HasKnobOf(const WBalken& row, const Order* order)
+// The knobs alone do not tell: a job beyond the shown months has none, and may now have come into view.
+bool ShowsWorkOf(const WBalken& row, const Order& order)
 {
-    return std::ranges::count(row.Knobs(), order, &Oknopf::GetOrder) > 0;
+    const auto isOfRowsWorker = [&](const auto& subjob) { return subjob->worker.Get() == row.GetWorker(); };
+    return row.GetOrder() == &order || (row.GetWorker() && std::ranges::any_of(order.subjobs, isOfRowsWorker))
+        || std::ranges::count(row.Knobs(), &order, &Oknopf::GetOrder) > 0;
 }
 
 } // namespace
@@ -298,7 +301,7 @@ void CalView::ReorgOrderChildren(const BMessage* message, const Order* order)
 
     const WorkerJobs jobs;
     for (WBalken* row : Rows()) {
-        if (HasKnobOf(*row, order))
+        if (ShowsWorkOf(*row, *order))
             row->ManageUpdMsg(&jobs);
     }
 }

@@ -172,15 +172,26 @@ TEST_F(CalViewTest, ADraggedOrderMovesByWholeDays)
     EXPECT_NEAR(KnobRight("Ann", "Active"), before - DayWidth(), 1);
 }
 
-TEST_F(CalViewTest, AJobDraggedIntoViewGetsItsKnobAmongTheWorkersOfOneOrder)
+TEST_F(CalViewTest, AJobMovedIntoViewGetsItsKnobInEveryCalendar)
 {
+    const auto drag = [&](float days) {
+        BMessage message = Dragged('MOVX', "NewPos", days);
+        message.AddInt32("Order", Active().id);
+        Send(message);
+    };
+    const auto moveInAndOut = [&](const char* row, const char* label) {
+        SCOPED_TRACE(testing::Message() << "mode " << DaStMode);
+        ASSERT_EQ(Knob(row, label), nullptr);
+        drag(-30);
+        EXPECT_NE(Knob(row, label), nullptr);
+        drag(30);
+    };
     ShowMonths(1);
+    moveInAndOut("Ann", "Active");
+    Send('XMOD');
+    moveInAndOut("Active", "Ann");
     ShowOnlyOrder("Active");
-    ASSERT_EQ(Knob("Ann", "Active"), nullptr);
-    BMessage message = Dragged('MOVX', "NewPos", -30);
-    message.AddInt32("Order", Active().id);
-    Send(message);
-    EXPECT_NE(Knob("Ann", "Active"), nullptr);
+    moveInAndOut("Ann", "Active");
 }
 
 TEST_F(CalViewTest, ADraggedDeadlineMovesAndIsAnnounced)
