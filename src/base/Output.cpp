@@ -103,7 +103,7 @@ void ViewPrint(BView* view)
         job.CancelJob();
 }
 
-int32_t LocalImageSave(const std::string& path, const BBitmap* bitmap)
+int32_t LocalImageSave(const std::string& path, const BBitmap* bitmap, mode_t mode)
 {
     std::printf("LocalImageSave: '%s'\n", path.c_str());
     if (bitmap == nullptr) {
@@ -116,7 +116,7 @@ int32_t LocalImageSave(const std::string& path, const BBitmap* bitmap)
         std::printf("Error writing '%s' %d\n", path.c_str(), B_BAD_VALUE);
         return -1;
     }
-    if (WriteFileAtomically(path, *bytes) != B_OK) {
+    if (WriteFileAtomically(path, *bytes, mode) != B_OK) {
         std::printf("Error creat '%s'\n", path.c_str());
         return -1;
     }

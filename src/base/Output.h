@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <sys/types.h>
 
 class BBitmap;
 class BMessage;
@@ -17,8 +18,8 @@ void OpenFileWithTracker(const char* path, int32_t mode = 0, const BMessage* mes
 void ViewPrint(BView* view);
 
 // Writes a GIF, JPEG or TGA file when the file's name says ".gif", ".jpg" or ".tga", else a PNG
-// file. Answers 0, or -1 when nothing was written; an older file then stays as it was.
-int32_t LocalImageSave(const std::string& path, const BBitmap* bitmap);
+// file. Answers 0, or -1 when nothing was written; an older file then stays as it was. A new file gets `mode`.
+int32_t LocalImageSave(const std::string& path, const BBitmap* bitmap, mode_t mode = 0644);
 
 inline constexpr int32_t kClipboardRawBitmap = 0;
 inline constexpr int32_t kClipboardArchivedBitmap = 1;

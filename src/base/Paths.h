@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 // The folder part of file, then folder and a slash, then name and extension; an empty argument
 // is left out. BuildPath("/apps/Harvetone", "defs", "List", ".txt") is "/apps/defs/List.txt".
@@ -19,8 +20,9 @@ std::string GetPathHVN(std::string_view folder, std::string_view name, std::stri
 std::string SettingsFilePath(std::string_view name);
 
 // A file in the folder for temporary files, where the HTML order table and the snapshot that it
-// shows lie side by side. Other users may share that folder: write the file with mode 0600.
+// shows lie side by side. Other users may share that folder, so write it with kTemporaryFileMode.
 std::string TemporaryFilePath(std::string_view name);
+inline constexpr mode_t kTemporaryFileMode = 0600;
 
 // True when the file can be opened for reading.
 bool IfExist(const std::string& path);

@@ -21,9 +21,6 @@ namespace {
 
 constexpr size_t kMinFormLength = 2;
 
-// The page lies in a folder that other users may share.
-constexpr mode_t kPrivateMode = 0600;
-
 std::string PageHead(const std::string& projectName)
 {
     const std::string name = EscapeMarkup(projectName);
@@ -152,7 +149,7 @@ void STOrder::UserDefOut(std::string_view form) const
     }
 
     const std::string page = Page(*this, *Prefs::getSTPrefs());
-    const std::string written = WriteReportFile(TemporaryFilePath("userdefout.html"), page, kPrivateMode);
+    const std::string written = WriteReportFile(TemporaryFilePath("userdefout.html"), page, kTemporaryFileMode);
     if (written.empty())
         return;
 

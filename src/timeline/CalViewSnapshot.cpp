@@ -118,9 +118,8 @@ void CalView::MakeSnapPicture32591H()
     BPicture picture;
     RecordTree(*this, { B_ORIGIN, area }, picture);
     const std::unique_ptr<BBitmap> bitmap = Render(picture, area);
-    for (const std::string& path :
-        { TemporaryFilePath(UserSNAP_IMG), DirectoryPath(B_USER_DIRECTORY) + "/SnapHarvetone.png" })
-        std::printf(" %d | ", LocalImageSave(path, bitmap.get()));
+    std::printf(" %d | ", LocalImageSave(TemporaryFilePath(UserSNAP_IMG), bitmap.get(), kTemporaryFileMode));
+    std::printf(" %d | ", LocalImageSave(DirectoryPath(B_USER_DIRECTORY) + "/SnapHarvetone.png", bitmap.get()));
 
     std::printf("\n ..RESIZE/RESTORE..\n");
     if (small)

@@ -19,7 +19,10 @@ protected:
     Snapshot() { std::filesystem::remove_all(HomeFile()); }
 
     static std::string HomeFile() { return HomePath("SnapHarvetone.png"); }
-    static std::unique_ptr<BBitmap> Picture() { return std::unique_ptr<BBitmap>(BTranslationUtils::GetBitmap(HomeFile().c_str())); }
+    static std::unique_ptr<BBitmap> Picture()
+    {
+        return std::unique_ptr<BBitmap>(BTranslationUtils::GetBitmap(HomeFile().c_str()));
+    }
 
     // The pixels of the picture's upper part that are not as on the screen.
     int CountDifferences(const BBitmap& picture, int32 rows)
@@ -91,6 +94,7 @@ TEST_F(Snapshot, TheNameChoosesTheFormatOfTheFirstFileOnly)
     }
     const auto permissions = std::filesystem::status(HomeFile()).permissions();
     EXPECT_EQ(permissions & std::filesystem::perms::others_write, std::filesystem::perms::none);
+    EXPECT_EQ(std::filesystem::status(TemporaryFilePath("wqsnap.png")).permissions(), std::filesystem::perms(0600));
 }
 
 TEST_F(Snapshot, NeedsAProjectButNotBothFiles)
