@@ -81,7 +81,7 @@ void Oknopf::AddResizer()
     std::printf("Right  ex:%.2f  new:%.2f \n kknopf reziezed\n", oldWidth, Frame().Width());
     fOrder->PruefeOrder(true);
     // The notices of PruefeOrder reach neither the rows of a single order nor an info field's row.
-    if (fOrder && fSubjob && (DaStMode == DSM_AP1 || fSubjob->infoField))
+    if (fOrder && (DaStMode == DSM_AP1 || std::ranges::any_of(fOrder->subjobs, &ProzBalken::infoField)))
         PostToApp('WBRA');
 }
 

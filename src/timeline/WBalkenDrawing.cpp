@@ -113,8 +113,6 @@ void WBalken::Draw(BRect updateRect)
     DrawOutRange();
     if (fWorker)
         DrawWorker(*fWorker);
-    // After the day boxes, which would wash the figures out.
-    DrawHours();
     if (fOrder) {
         DrawBookmarks(*fOrder);
         DrawDeadline(*fOrder);

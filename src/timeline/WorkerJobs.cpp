@@ -11,8 +11,8 @@ WorkerJobs::WorkerJobs()
     for (const auto& order : orders->Orders()) {
         int32 index = 0;
         for (const auto& subjob : order->subjobs) {
-            // An info field points at the first worker, but is nobody's job.
-            if (const Worker* worker = subjob->worker.Get(); worker && !subjob->infoField)
+            // An info field points at the first worker, whose row shows it.
+            if (const Worker* worker = subjob->worker.Get())
                 fJobs[worker->id].push_back({ order.get(), index, subjob.get() });
             index++;
         }
