@@ -22,7 +22,7 @@ bool SaveDocumentAs(const std::string& path, const std::string& name);
 // new file of that name; one that was opened from elsewhere keeps its file.
 void RenameDocument(const std::string& name);
 
-// After the lists were deleted.
+// Before the lists are deleted: that lets go of the project lock, and nobody may save them once they are empty.
 void ForgetDocument();
 
 // Before the project is closed: saves its changes when the options say so, and otherwise asks. False when the

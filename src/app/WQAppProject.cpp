@@ -132,21 +132,21 @@ void WQApp::CloseOrder()
 {
     QuitWindow(kOrderWindow);
     SendCode(kFinanceWindow, '5000');
+    ForgetDocument();
     if (STOrder* orders = STOrder::getSTOrder()) {
         orders->DeleteMe();
         DEFS_ORD_IO = "_";
     }
     ord_exist = false;
-    ForgetDocument();
 }
 
 void WQApp::CloseWorker()
 {
     QuitWindow(kWorkerWindow);
+    ForgetDocument();
     if (STWorker* workers = STWorker::getSTWorker())
         workers->DeleteMe();
     wko_exist = false;
-    ForgetDocument();
 }
 
 void WQApp::GetNameForNewFile(BMessage request)

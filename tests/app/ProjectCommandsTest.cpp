@@ -1,3 +1,4 @@
+#include "app/ProjectDocument.h"
 #include "app/Settings.h"
 #include "base/Paths.h"
 #include "base/Post.h"
@@ -8,6 +9,7 @@
 #include "tests/app/RunningProgram.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/TestProject.h"
+#include "tests/support/Wait.h"
 
 #include <csignal>
 #include <filesystem>
@@ -193,6 +195,24 @@ TEST_F(ProjectCommands, WithTheSaveOptionClosingSavesWithoutAsking)
     EXPECT_EQ(WorkerCountIn(path), stored + 1);
     EXPECT_EQ(alerts.Count(), 0u);
     EXPECT_EQ(driver::VisibleWindows().size(), 1u);
+}
+
+TEST_F(ProjectCommands, AHalfClosedProjectIsNeverSaved)
+{
+    {
+        ProjectLock lock;
+        prefsdata |= kOptionSaveOnWindowClose;
+    }
+    path = OpenSample();
+    const std::string stored = FileContents(path);
+
+    // Closing pauses with the lists emptied. This is what the calendar does when it is closed just then.
+    PostToApp('X_OW');
+    ASSERT_TRUE(WaitUntil([] {
+        ProjectLock lock;
+        return SettleUnsavedChanges() && !STWorker::getSTWorker();
+    }));
+    EXPECT_TRUE(FileContents(path) == stored);
 }
 
 TEST_F(ProjectCommands, ClosingTheCalendarEndsTheProgramAndWritesTheSettings)
