@@ -132,8 +132,8 @@ Order* STOrder::GetOrder(int32 index) const
 
 Order* STOrder::GetOrderWithID(int32 id) const
 {
-    const auto found = std::ranges::find(fOrders, id, &Order::id);
-    return found != fOrders.end() ? found->get() : nullptr;
+    const int32 index = fIndices.Find(fOrders, id);
+    return index >= 0 ? fOrders[index].get() : nullptr;
 }
 
 int32 STOrder::IndexOf(const Order* order) const
@@ -144,7 +144,7 @@ int32 STOrder::IndexOf(const Order* order) const
 
 int32 STOrder::FindOrderNrOverNr(int32 id) const
 {
-    const int32 index = IndexOf(GetOrderWithID(id));
+    const int32 index = fIndices.Find(fOrders, id);
     if (index >= 0)
         return index;
     printf("%d FindOrderNrOverNr NOT FOUND: %d\n", GetOMax(), id);
@@ -215,6 +215,8 @@ Order* STOrder::AddOrderZgr(std::unique_ptr<Order> order)
 {
     // Undoing an earlier optimiser pass must leave a newcomer where it is.
     order->planDateBackup = str2CDay(order->planDate);
+    if (Order::UseLiveCol)
+        getXcolor(order->ownColor, GetOMax() + 1, GetOMax() + 2, kPaletteRandom, kNextColor);
     return fOrders.emplace_back(std::move(order)).get();
 }
 

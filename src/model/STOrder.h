@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Prefs.h"
+#include "model/IndexByID.h"
 #include "model/LoadReport.h"
 #include "model/Order.h"
 
@@ -149,4 +150,5 @@ private:
     static inline STOrder* aOrderLZgr = nullptr;
 
     std::vector<std::unique_ptr<Order>> fOrders;
+    mutable IndexByID fIndices;
 };

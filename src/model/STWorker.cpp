@@ -90,14 +90,7 @@ void STWorker::DeleteMe()
 
 int32 STWorker::RowOfID(int32 id) const
 {
-    const auto hint = fRowHints.find(id);
-    if (hint != fRowHints.end() && hint->second <= GetWMax() && fWorkers[hint->second]->id == id)
-        return hint->second;
-
-    const auto found = std::ranges::find(fWorkers, id, &Worker::id);
-    if (found == fWorkers.end())
-        return -1;
-    return fRowHints[id] = static_cast<int32>(found - fWorkers.begin());
+    return fRows.Find(fWorkers, id);
 }
 
 Worker* STWorker::GetWorker(int32 index) const

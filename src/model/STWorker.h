@@ -1,12 +1,12 @@
 #pragma once
 
+#include "model/IndexByID.h"
 #include "model/LoadReport.h"
 #include "model/Worker.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class BMenu;
@@ -113,7 +113,5 @@ private:
 
     std::vector<std::unique_ptr<Worker>> fWorkers;
     std::vector<std::string> fCostCenters;
-
-    // Where each ID was last found. Entries are checked before use, so they need no upkeep.
-    mutable std::unordered_map<int32, int32> fRowHints;
+    mutable IndexByID fRows;
 };

@@ -41,6 +41,9 @@ TEST_F(OrderListTest, Lookups)
     EXPECT_EQ(Orders().GetOrder(-1)->name, "A");
     EXPECT_EQ(Orders().FindOrderNrOverNr(OrderNamed("C").id), 1);
     EXPECT_EQ(Orders().FindOrderNrOverNr(-7), 999);
+    Orders().Sort2DeadDatum();
+    EXPECT_EQ(Orders().FindOrderNrOverNr(OrderNamed("C").id), 2);
+    Orders().Sort2PlanDatum();
 
     int32 year = 0, month = 0;
     Orders().FindEarliestJob(kDeadlines, year, month);
@@ -227,6 +230,7 @@ TEST_F(OrderListTest, TemplatesAddAnOrderForTodayAndLeaveTheProjectAlone)
     EXPECT_EQ(added.deadline, kMonday);
     EXPECT_EQ(Span(*added.subjobs[0]), "02/28 - 03/01");
     EXPECT_TRUE(added.memos.empty());
+    EXPECT_NE(added.ownColor, Order(false).ownColor) << "its knobs would be black";
     EXPECT_THAT(Posts().Codes(), EndsWith("OUIx WB_A OUPU"));
     EXPECT_EQ(Posts().With('OUIx').back().GetInt32("order"), added.id);
     EXPECT_TRUE(Order::UseLiveCol);
