@@ -5,6 +5,7 @@
 #include "exchange/XmlText.h"
 #include "model/BracketFields.h"
 #include "model/Order.h"
+#include "model/RecordFile.h"
 
 #include <algorithm>
 #include <set>
@@ -30,12 +31,24 @@ TInt Time(const XmlText& element, std::string_view tag)
     return str2Tint(Word(element, tag));
 }
 
+// Whatever is imported must be fit for the project file, whose reader takes no "06.04.2027" for a day.
+qj_calday DayOrToday(const std::string& text)
+{
+    return IsDayText(text) ? str2CDay(text) : Today();
+}
+
+uint8 SubjobStatusOf(const XmlText& element)
+{
+    const auto status = static_cast<uint8>(Integer(element, "<j_stat>"));
+    return status <= kSubjobDelete ? status : uint8 { kSubjobOpen };
+}
+
 std::vector<qj_calday> Days(const XmlText& list, std::string_view tag)
 {
     std::vector<qj_calday> days;
     std::set<int32> seen;
     for (const XmlText& element : list.Elements(tag)) {
-        const qj_calday day = str2CDay(WithoutChars(element.Text(), " \t"));
+        const qj_calday day = DayOrToday(WithoutChars(element.Text(), " \t"));
         if (seen.insert(CDay2long(day)).second)
             days.push_back(day);
     }
@@ -100,7 +113,7 @@ ExchangeFile::SubjobElement ParseSubjob(const XmlText& element)
         .frame = ParseFrame(Word(element, "<j_pos>")),
         .workerID = Integer(element, "<j_id>"),
         .workerName = element.FindTagInLine("<j_pers>"),
-        .status = static_cast<uint8>(Integer(element, "<j_stat>")),
+        .status = SubjobStatusOf(element),
         .hours = Time(element, "<j_time>"),
         .prio = Integer(element, "<j_prio>"),
         .text = element.FindTagInLine("<j_info>"),
@@ -113,8 +126,8 @@ ExchangeFile::OrderElement ParseOrder(const XmlText& element)
     order.name = element.FindTagInLine("<oauft>");
     order.infoA = element.FindTagInLine("<oznr>");
     order.infoB = element.FindTagInLine("<owkz>");
-    order.deadline = CDay2str(str2CDay(Word(element, "<odli>")));
-    order.planDate = CDay2str(str2CDay(Word(element, "<opdl>")));
+    order.deadline = CDay2str(DayOrToday(Word(element, "<odli>")));
+    order.planDate = CDay2str(DayOrToday(Word(element, "<opdl>")));
     order.oneed = Integer(element, "<oneed>") > 0;
     order.status = std::clamp<int32>(Integer(element, "<ostat>"), kOrderPreview, kOrderBreak);
     order.type = std::clamp<int32>(Integer(element, "<otyp>"), kOrderFix, kOrderSingle);

@@ -97,7 +97,8 @@ void XmlImport::ScanForWorkers()
 
 void XmlImport::ScanForJobs()
 {
-    STOrder::getSTOrder()->SetNewProjectName(DEFS_ORD_IO);
+    // Not SetNewProjectName, which may wait on an alert.
+    STOrder::getSTOrder()->projectName = DEFS_ORD_IO;
     for (const ExchangeFile::OrderElement& element : fFile.orders)
         AddOrder(element);
     STOrder::getSTOrder()->CheckAllOrders();

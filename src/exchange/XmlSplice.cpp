@@ -148,8 +148,11 @@ void XML_Splice(const BMessage* message, int32 mode)
     Import(import, *file, mode);
 
     // Before the alerts: while one is up, another project may be opened.
-    if (mode == kImportEverything && file->isProject && IsProjectOpen())
+    if (mode == kImportEverything && file->isProject && IsProjectOpen()) {
         RenameDocument(ImportedProjectName(ref.name));
+        // The calendar's title names the file that Save writes.
+        PostToApp('Oyes');
+    }
 
     for (const std::string& text : import.alerts)
         AnyAlert(text);

@@ -165,6 +165,21 @@ TEST_F(XmlExchange, TakenIdsAndKnownOrdersAreRefused)
     EXPECT_EQ(project.WorkerNamed("C").id, 52);
 }
 
+TEST_F(XmlExchange, OddValuesDoNotMakeTheSavedProjectADamagedOne)
+{
+    std::string saved;
+    {
+        const TestProject project;
+        std::string text = ReplaceAll(ProjectExport(), "2027/03/12", "12.03.2027");
+        text = ReplaceAll(ReplaceAll(text, "2027/02/02", "2027/13/45"), "<j_stat>1<", "<j_stat>7<");
+        Drop(text);
+        EXPECT_EQ(project.OrderNamed("Fence").deadline, CDay2str(Today()));
+        saved = ProjectText();
+    }
+    const TestProject reopened(saved);
+    EXPECT_EQ(reopened.Report().Describe(), "");
+}
+
 TEST_F(XmlExchange, SavingAfterAnImportOverwritesNoEarlierFile)
 {
     const TestProject project;
