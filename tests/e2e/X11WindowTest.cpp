@@ -97,8 +97,8 @@ TEST_F(UnderXvfb, ClicksCarryButtonsClicksAndModifiers)
     x.Click(window, BPoint(50, 60), XSession::kMiddle, 2);
     EXPECT_TRUE(Prints("left down 50,60 buttons=4 clicks=1"));
     EXPECT_TRUE(Prints("left down 50,60 buttons=4 clicks=2"));
-    x.Xdotool({ "click", "1", "click", "3" });
-    EXPECT_TRUE(Prints("left down 50,60 buttons=2 clicks=1"));
+    x.Xdotool({ "mousemove_relative", "10", "0", "click", "1", "click", "2" });
+    EXPECT_TRUE(Prints("left down 60,60 buttons=4 clicks=1"));
 
     x.Xdotool({ "keydown", "Control_L" });
     x.Click(window, BPoint(90, 20));
