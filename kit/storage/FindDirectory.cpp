@@ -12,7 +12,7 @@
 
 namespace {
 
-// The base directory specification has empty and relative values count as unset.
+// By the XDG rules, empty and relative values count as unset.
 std::string FolderFromEnvironment(const char* variable, const std::string& fallback)
 {
     const char* value = std::getenv(variable);

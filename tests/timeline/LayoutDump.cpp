@@ -22,11 +22,12 @@ std::string DumpKnob(const Oknopf& knob)
 std::string DumpRow(const WBalken& row)
 {
     constexpr const char* kKinds[] = { "order", "worker", "info" };
-    std::string text = StringPrintf("%s \"%s\"  y %.0f .. %.0f", kKinds[row.Kind()], row.Title().c_str(),
-        row.Frame().top, row.Frame().bottom);
+    std::string text = StringPrintf(
+        "%s \"%s\"  y %.0f .. %.0f", kKinds[row.Kind()], row.Title().c_str(), row.Frame().top, row.Frame().bottom);
     if (row.Kind() == WB_WORKER)
         text += " " + TInt2str(row.HoursTotal()) + " h";
-    text += StringPrintf("%s%s\n", row.OverflowsLeft() ? "  more before" : "", row.OverflowsRight() ? "  more after" : "");
+    text += StringPrintf(
+        "%s%s\n", row.OverflowsLeft() ? "  more before" : "", row.OverflowsRight() ? "  more after" : "");
 
     for (const Oknopf* knob : row.Knobs())
         text += DumpKnob(*knob);
