@@ -22,14 +22,19 @@ void HandlerRegistry::Add(BHandler* handler)
 void HandlerRegistry::Remove(const BHandler* handler)
 {
     std::lock_guard guard(fMutex);
-    if (auto node = fByAddress.extract(handler))
+    if (auto node = fByAddress.extract(handler)) {
         fByToken.erase(node.mapped().token);
+        fLoopers.erase(node.mapped().token);
+    }
 }
 
 void HandlerRegistry::SetPort(const BHandler* handler, std::shared_ptr<LooperPort> port)
 {
     std::lock_guard guard(fMutex);
-    fByAddress.at(handler).port = std::move(port);
+    Entry& entry = fByAddress.at(handler);
+    entry.port = std::move(port);
+    if (entry.port && entry.port->token == entry.token)
+        fLoopers[entry.token] = &entry;
 }
 
 HandlerRegistry::Entry HandlerRegistry::Find(const BHandler* handler) const
@@ -50,11 +55,11 @@ std::vector<HandlerRegistry::Entry> HandlerRegistry::Loopers() const
 {
     std::lock_guard guard(fMutex);
     std::vector<Entry> loopers;
-    for (const auto& [address, entry] : fByAddress) {
-        if (entry.port && entry.port->token == entry.token)
-            loopers.push_back(entry);
+    for (const auto& [token, entry] : fLoopers) {
+        // A looper gives up its port early in its destructor.
+        if (entry->port)
+            loopers.push_back(*entry);
     }
-    std::ranges::sort(loopers, {}, &Entry::token);
     return loopers;
 }
 

@@ -2,6 +2,7 @@
 
 #include "kit/support/SupportDefs.h"
 
+#include <map>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -41,6 +42,7 @@ private:
     mutable std::mutex fMutex;
     std::unordered_map<const BHandler*, Entry> fByAddress;
     std::unordered_map<uint64, const Entry*> fByToken;
+    std::map<uint64, const Entry*> fLoopers;
     uint64 fLastToken = 0;
 };
 

@@ -95,7 +95,11 @@ void WindowSurface::CollectCovers(const BView& view, PixelRect area, std::vector
         return;
     Placement parent = Place(*view.fParent);
     parent.visible = area;
+    // There may be thousands of siblings, nearly all far away. The margin allows for the rounding of frames.
+    const BRect near = area.Moved(-parent.x, -parent.y).ToRect().InsetByCopy(-2, -2);
     for (auto sibling = view.fParent->fChildren.rbegin(); *sibling != &view; ++sibling) {
+        if ((*sibling)->fFrame.top > near.bottom || (*sibling)->fFrame.bottom < near.top)
+            continue;
         if (const PixelRect cover = PlaceIn(parent, **sibling).visible; !cover.IsEmpty())
             covers.push_back(cover);
     }
