@@ -19,6 +19,9 @@ constexpr int kQuitSignals[] = { SIGTERM, SIGINT, SIGHUP };
 
 std::atomic<int> gPendingSignal = 0;
 std::atomic<bool> gEndingOnSignal = false;
+// A handler runs in any thread, and may still be at it when the application object goes.
+std::atomic<BApplication*> gSignalTarget = nullptr;
+std::atomic<int> gRunningHandlers = 0;
 struct sigaction gFormerActions[std::size(kQuitSignals)];
 
 }
@@ -33,6 +36,7 @@ BApplication::BApplication(const char* signature)
     be_app_messenger = BMessenger(this);
     be_clipboard->SetMirror(&SystemClipboard::Get());
 
+    gSignalTarget = this;
     struct sigaction action = {};
     action.sa_handler = HandleSignal;
     action.sa_flags = SA_RESTART;
@@ -45,6 +49,9 @@ BApplication::~BApplication()
     QuitOtherLoopers();
     for (size_t i = 0; i < std::size(kQuitSignals); ++i)
         sigaction(kQuitSignals[i], &gFormerActions[i], nullptr);
+    gSignalTarget = nullptr;
+    while (gRunningHandlers > 0)
+        snooze(100);
     gEndingOnSignal = false;
     BRoster::Leave(fSocket);
     be_app = nullptr;
@@ -52,9 +59,13 @@ BApplication::~BApplication()
 
 void BApplication::HandleSignal(int number)
 {
-    gEndingOnSignal = true;
-    gPendingSignal = number;
-    be_app->Wake();
+    ++gRunningHandlers;
+    if (BApplication* application = gSignalTarget) {
+        gEndingOnSignal = true;
+        gPendingSignal = number;
+        application->Wake();
+    }
+    --gRunningHandlers;
 }
 
 bool BApplication::IsEndingOnSignal()

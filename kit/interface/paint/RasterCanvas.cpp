@@ -126,3 +126,10 @@ void RasterCanvas::Draw(const BitmapCopy& figure)
         }
     });
 }
+
+// Cairo passes freed objects between threads through atomic pools, which ThreadSanitizer cannot see in a library
+// that was built without it. No Cairo object of ours is shared between threads.
+extern "C" const char* __tsan_default_suppressions()
+{
+    return "called_from_lib:libcairo.so.2\n";
+}
