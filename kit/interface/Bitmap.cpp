@@ -5,6 +5,10 @@
 
 #include <cstring>
 
+using kit::PixelRect;
+using kit::palette_color;
+using kit::palette_index;
+
 namespace {
 
 constexpr int64 kMostPixels = 1 << 27;

@@ -12,6 +12,12 @@
 
 #include <algorithm>
 
+using kit::DirectoryPath;
+using kit::PdfDocument;
+using kit::WriteFileAtomically;
+using kit::draw_view_tree;
+using kit::status_text;
+
 namespace {
 
 // A4, in points.

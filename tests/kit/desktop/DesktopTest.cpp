@@ -1,7 +1,7 @@
 #include "kit/desktop/Beep.h"
 #include "kit/desktop/Notification.h"
 #include "kit/desktop/Opener.h"
-#include "kit/desktop/Registration.h"
+#include "kit/storage/Registration.h"
 #include "kit/testing/AlertDriver.h"
 #include "tests/support/FakeProgram.h"
 #include "tests/support/Process.h"

@@ -1,5 +1,5 @@
 #include "kit/interface/ScrollBar.h"
-#include "tests/kit/controls/ControlsTest.h"
+#include "tests/kit/interface/ControlsTest.h"
 
 namespace {
 

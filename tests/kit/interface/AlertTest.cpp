@@ -2,7 +2,7 @@
 #include "kit/interface/Button.h"
 #include "kit/interface/Screen.h"
 #include "kit/testing/AlertDriver.h"
-#include "tests/kit/controls/ControlsTest.h"
+#include "tests/kit/interface/ControlsTest.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "kit/interface/OutlineListView.h"
 #include "kit/interface/ScrollView.h"
 #include "kit/interface/StringItem.h"
-#include "tests/kit/controls/ControlsTest.h"
+#include "tests/kit/interface/ControlsTest.h"
 
 #include <deque>
 

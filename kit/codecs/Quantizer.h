@@ -1,9 +1,11 @@
 #pragma once
 
-#include "kit/translation/RasterImage.h"
+#include "kit/codecs/RasterImage.h"
 
 #include <optional>
 #include <vector>
+
+namespace kit {
 
 struct IndexedImage {
     std::vector<RasterImage::Pixel> palette; // at most 256 entries
@@ -14,3 +16,5 @@ struct IndexedImage {
 // Reduces an image to a palette by splitting its colours into groups. An image with few enough colours keeps them
 // exactly.
 IndexedImage Quantize(const RasterImage& image);
+
+}

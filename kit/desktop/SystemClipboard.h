@@ -2,8 +2,10 @@
 
 #include "kit/app/Clipboard.h"
 
-// Joins a BClipboard to the desktop's. Text is the field "text/plain". A picture is an archived bitmap,
-// either the message itself or its field "image/x-vnd.Be-bitmap"; it travels as PNG and arrives in that field.
+namespace kit {
+
+// Joins a BClipboard to the desktop's, as be_clipboard is. Text is the field "text/plain". A picture is an archived
+// bitmap, either the message itself or its field "image/x-vnd.Be-bitmap"; it travels as PNG and arrives in that field.
 class SystemClipboard final : public BClipboard::Mirror {
 public:
     static SystemClipboard& Get();
@@ -12,3 +14,5 @@ public:
     std::optional<BMessage> Fetch() override;
     void Persist() override;
 };
+
+}

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "kit/translation/RasterImage.h"
+#include "kit/codecs/RasterImage.h"
 
 #include <string>
 #include <string_view>
+
+namespace kit {
 
 inline constexpr std::string_view kBitsSignature = "bits";
 
@@ -11,3 +13,5 @@ inline constexpr std::string_view kBitsSignature = "bits";
 // It never leaves the process.
 std::optional<RasterImage> DecodeBits(std::string_view bytes);
 std::optional<std::string> EncodeBits(const RasterImage& image);
+
+}

@@ -7,6 +7,8 @@
 
 class BBitmap;
 
+namespace kit {
+
 // Tells the desktop about file types and their application, through the freedesktop.org files in the user's
 // data folder. Only a file that has changed is written, and only then are the desktop's caches rebuilt.
 // Types and extensions must be plain words, as BMimeType ensures.
@@ -18,3 +20,5 @@ status_t RegisterFileTypeIcon(const std::string& type, const BBitmap& icon);
 // The application appears in the desktop's menu, with the icon of its first type.
 status_t RegisterApplication(
     const std::string& name, const std::string& executable, const std::vector<std::string>& types);
+
+}

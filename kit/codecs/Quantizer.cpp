@@ -1,9 +1,11 @@
-#include "kit/translation/Quantizer.h"
+#include "kit/codecs/Quantizer.h"
 
 #include <algorithm>
 #include <array>
 #include <span>
 #include <unordered_map>
+
+namespace kit {
 
 namespace {
 
@@ -125,4 +127,6 @@ IndexedImage Quantize(const RasterImage& image)
     for (Pixel pixel : image.pixels)
         result.indices.push_back(IsTransparent(pixel) ? *result.transparentIndex : indexOfColor[Pack(pixel)]);
     return result;
+}
+
 }

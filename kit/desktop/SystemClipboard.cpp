@@ -1,8 +1,16 @@
-#include "kit/backend/SystemClipboard.h"
+#include "kit/desktop/SystemClipboard.h"
 
 #include "kit/backend/Backend.h"
 #include "kit/interface/Bitmap.h"
 #include "kit/translation/ImageCodec.h"
+
+BClipboard* const be_clipboard = [] {
+    auto* clipboard = new BClipboard;
+    clipboard->SetMirror(&kit::SystemClipboard::Get());
+    return clipboard;
+}();
+
+namespace kit {
 
 namespace {
 
@@ -51,4 +59,6 @@ std::optional<BMessage> SystemClipboard::Fetch()
 void SystemClipboard::Persist()
 {
     Backend::Get().PersistClipboard();
+}
+
 }

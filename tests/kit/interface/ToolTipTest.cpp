@@ -1,6 +1,6 @@
 #include "kit/interface/ToolTip.h"
 #include "kit/interface/Screen.h"
-#include "tests/kit/controls/ControlsTest.h"
+#include "tests/kit/interface/ControlsTest.h"
 
 using ToolTipTest = ControlsTest;
 

@@ -3,7 +3,7 @@
 #include "kit/interface/PopUpMenu.h"
 #include "kit/interface/Screen.h"
 #include "kit/testing/MenuDriver.h"
-#include "tests/kit/controls/ControlsTest.h"
+#include "tests/kit/interface/ControlsTest.h"
 #include "tests/support/Wait.h"
 
 #include <future>

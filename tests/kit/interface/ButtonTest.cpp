@@ -4,7 +4,7 @@
 #include "kit/interface/Palette.h"
 #include "kit/interface/RadioButton.h"
 #include "kit/interface/TextControl.h"
-#include "tests/kit/controls/ControlsTest.h"
+#include "tests/kit/interface/ControlsTest.h"
 
 using ButtonTest = ControlsTest;
 

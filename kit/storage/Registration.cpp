@@ -1,15 +1,17 @@
-#include "kit/desktop/Registration.h"
+#include "kit/storage/Registration.h"
 
-#include "kit/desktop/MarkupText.h"
 #include "kit/interface/Bitmap.h"
 #include "kit/storage/AtomicFile.h"
 #include "kit/storage/Directory.h"
 #include "kit/storage/FindDirectory.h"
 #include "kit/storage/Path.h"
+#include "kit/support/MarkupText.h"
 #include "kit/support/Spawn.h"
-#include "kit/translation/ImageCodec.h"
+#include "kit/codecs/PngCodec.h"
 
 #include <algorithm>
+
+namespace kit {
 
 namespace {
 
@@ -78,7 +80,7 @@ status_t RegisterFileType(
 
 status_t RegisterFileTypeIcon(const std::string& type, const BBitmap& icon)
 {
-    const auto png = EncodeImage(ImageOfBitmap(icon), B_PNG_FORMAT);
+    const auto png = EncodePng(ImageOfBitmap(icon));
     if (!png)
         return B_BAD_VALUE;
     const std::string size = std::to_string(icon.Columns()) + 'x' + std::to_string(icon.Rows());
@@ -98,4 +100,6 @@ status_t RegisterApplication(
 
     return WriteIfChanged(DataPath("applications/" + name + ".desktop"), entry + '\n',
         { "update-desktop-database", "--quiet", DataPath("applications") });
+}
+
 }

@@ -1,9 +1,11 @@
-#include "kit/translation/JpegCodec.h"
+#include "kit/codecs/JpegCodec.h"
 
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <jpeglib.h>
+
+namespace kit {
 
 // libjpeg reports errors by a long jump. Everything with a destructor therefore lives in the callers of
 // Decompress and Compress, the two functions that the jump lands in.
@@ -114,4 +116,6 @@ std::optional<std::string> EncodeJpeg(const RasterImage& image)
         bytes.emplace(buffer, size);
     std::free(buffer);
     return bytes;
+}
+
 }

@@ -1,6 +1,8 @@
-#include "kit/translation/TgaCodec.h"
+#include "kit/codecs/TgaCodec.h"
 
 #include <algorithm>
+
+namespace kit {
 
 namespace {
 
@@ -185,4 +187,6 @@ std::optional<std::string> EncodeTga(const RasterImage& image)
             put(channel, 1);
     }
     return bytes;
+}
+
 }

@@ -8,6 +8,8 @@
 
 class BBitmap;
 
+namespace kit {
+
 // The form in which pictures pass between bitmaps and the file formats.
 struct RasterImage {
     struct Pixel {
@@ -34,3 +36,5 @@ RasterImage ImageOfBitmap(const BBitmap& bitmap);
 
 // A B_RGBA32 bitmap; null when the image is too large for one.
 std::unique_ptr<BBitmap> BitmapOfImage(const RasterImage& image);
+
+}

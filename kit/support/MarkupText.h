@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace kit {
+
 // Plain text as element content, for the desktop's XML files and the markup of its notices.
 inline std::string AsMarkupText(std::string_view text)
 {
@@ -18,4 +20,6 @@ inline std::string AsMarkupText(std::string_view text)
             markup += c;
     }
     return markup;
+}
+
 }

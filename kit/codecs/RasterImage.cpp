@@ -1,6 +1,8 @@
-#include "kit/translation/RasterImage.h"
+#include "kit/codecs/RasterImage.h"
 
 #include "kit/interface/Bitmap.h"
+
+namespace kit {
 
 namespace {
 
@@ -42,4 +44,6 @@ std::unique_ptr<BBitmap> BitmapOfImage(const RasterImage& image)
         }
     }
     return bitmap;
+}
+
 }

@@ -1,9 +1,11 @@
-#include "kit/translation/GifCodec.h"
+#include "kit/codecs/GifCodec.h"
 
-#include "kit/translation/Quantizer.h"
+#include "kit/codecs/Quantizer.h"
 
 #include <gif_lib.h>
 #include <memory>
+
+namespace kit {
 
 namespace {
 
@@ -136,4 +138,6 @@ std::optional<std::string> EncodeGif(const RasterImage& image)
     if (EGifCloseFile(gif, &error) == GIF_ERROR || !written)
         return std::nullopt;
     return bytes;
+}
+
 }

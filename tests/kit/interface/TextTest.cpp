@@ -1,7 +1,7 @@
 #include "kit/app/Clipboard.h"
 #include "kit/interface/ScrollView.h"
 #include "kit/interface/TextControl.h"
-#include "tests/kit/controls/ControlsTest.h"
+#include "tests/kit/interface/ControlsTest.h"
 
 namespace {
 

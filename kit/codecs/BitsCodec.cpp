@@ -1,6 +1,8 @@
-#include "kit/translation/BitsCodec.h"
+#include "kit/codecs/BitsCodec.h"
 
 #include <cstring>
+
+namespace kit {
 
 namespace {
 
@@ -34,4 +36,6 @@ std::optional<std::string> EncodeBits(const RasterImage& image)
     bytes.append(reinterpret_cast<const char*>(&size), sizeof size);
     bytes.append(reinterpret_cast<const char*>(image.pixels.data()), image.pixels.size() * sizeof(RasterImage::Pixel));
     return bytes;
+}
+
 }

@@ -1,6 +1,8 @@
-#include "kit/translation/PngCodec.h"
+#include "kit/codecs/PngCodec.h"
 
 #include <png.h>
+
+namespace kit {
 
 static_assert(sizeof(RasterImage::Pixel) == 4, "the pixels are handed to the libraries as RGBA bytes");
 
@@ -70,4 +72,6 @@ std::optional<std::string> EncodePng(const RasterImage& image)
         return std::nullopt;
     bytes.resize(size);
     return bytes;
+}
+
 }
