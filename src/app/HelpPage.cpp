@@ -1,6 +1,5 @@
 #include "app/HelpPage.h"
 
-#include "app/Prefs.h"
 #include "base/Alerts.h"
 #include "base/Output.h"
 #include "base/Paths.h"
@@ -8,6 +7,7 @@
 #include "kit/storage/Entry.h"
 #include "kit/storage/Query.h"
 #include "kit/storage/VolumeRoster.h"
+#include "settings/Prefs.h"
 
 #include <algorithm>
 #include <cstdio>

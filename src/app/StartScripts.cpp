@@ -1,9 +1,9 @@
 #include "app/StartScripts.h"
 
-#include "base/BirthdayPage.h"
 #include "base/Paths.h"
 #include "base/Text.h"
 #include "kit/storage/AtomicFile.h"
+#include "reports/BirthdayPage.h"
 
 #include <cstdio>
 

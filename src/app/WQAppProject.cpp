@@ -1,19 +1,19 @@
 #include "app/WQApp.h"
 
-#include "app/Labels.h"
-#include "app/ProjectDocument.h"
-#include "app/Settings.h"
 #include "base/Alerts.h"
 #include "base/FourCharCode.h"
-#include "base/Notices.h"
 #include "base/ProjectGlobals.h"
 #include "base/ProjectLock.h"
 #include "base/Text.h"
 #include "config/ConfigCard.h"
 #include "kit/interface/Alert.h"
+#include "model/ProjectDocument.h"
 #include "model/STHolidays.h"
 #include "model/STOrder.h"
 #include "model/STWorker.h"
+#include "settings/Labels.h"
+#include "settings/Notices.h"
+#include "settings/Settings.h"
 
 #include <cstdio>
 #include <unistd.h>

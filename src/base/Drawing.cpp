@@ -106,6 +106,15 @@ void FlashView(BView* view, int32_t count)
     view->Draw(view->Bounds());
 }
 
+void DrawStatusBox(BView* menu, BRect item, rgb_color color)
+{
+    BRect box = item.InsetByCopy(0, 4.5f);
+    box.right = 15;
+    menu->FillRect(box);
+    menu->SetHighColor(color);
+    menu->FillRect(box.InsetByCopy(1, 1));
+}
+
 void Flipper(BView* view, bool expanded)
 {
     if (!HasParent(view)) {

@@ -1,6 +1,5 @@
 #include "base/Pivotrix.h"
 
-#include "app/Prefs.h"
 #include "base/Datum.h"
 #include "base/Edition.h"
 #include "base/ProjectLock.h"
@@ -10,35 +9,7 @@
 
 namespace {
 
-constexpr uint32 kDateExchange = '_QJT';
 constexpr bigtime_t kStartUpTime = 200'000;
-
-const char* CompanionSignature()
-{
-    return IsHarveztone() ? "application/x-vnd.QJ-Pivotrex" : "application/x-vnd.QJ-Pivotrix";
-}
-
-bool CompanionIsWanted()
-{
-    ProjectLock lock;
-    return Prefs::getSTPrefs()->use_pivotrix;
-}
-
-// 10:15 local time on a day, which no change of the clocks moves to another day; -1 on failure.
-int64 PresetTime(const qj_calday& day)
-{
-    tm time {};
-    time.tm_year = day.year - 1900;
-    time.tm_mon = day.month - 1;
-    time.tm_mday = day.day;
-    time.tm_hour = 10;
-    time.tm_min = 15;
-    time.tm_isdst = -1;
-    const time_t seconds = mktime(&time);
-    if (seconds == -1)
-        std::printf("## error at mktime ##");
-    return seconds;
-}
 
 bool IsFromCompanion(const BMessage& message)
 {
@@ -58,6 +29,11 @@ BMessenger OpenWindowAt(const void* address)
     return {};
 }
 
+}
+
+const char* CompanionSignature()
+{
+    return IsHarveztone() ? "application/x-vnd.QJ-Pivotrex" : "application/x-vnd.QJ-Pivotrix";
 }
 
 int32_t ExistPivotrix(int32_t start)
@@ -82,33 +58,6 @@ int32_t ExistPivotrix(int32_t start)
     for (int waits = 0; waits < kMostWaits && !be_roster->IsRunning(CompanionSignature()); waits++)
         ProjectLock::Pause(kStartUpTime);
     return 1;
-}
-
-void AskPivotrix(const char* caption, const char* date, const BMessage* request)
-{
-    std::printf("AskPivotrix: '%s' | '%s'\n", caption, date);
-    if (request == nullptr) {
-        std::printf("AskPivotrix: oops Message=NULL\n");
-        return;
-    }
-    if (!CompanionIsWanted()) {
-        std::printf("AskPivotrix: don't use..\n");
-        return;
-    }
-    ExistPivotrix(1);
-
-    app_info self;
-    be_app->GetAppInfo(&self);
-    BMessage question(kDateExchange);
-    question.AddString("_tar_signature_", self.signature);
-    question.AddBool("_ask", true);
-    question.AddInt64("_presetTime", PresetTime(str2CDay(date)));
-    if (request->HasPointer("_TargetWin"))
-        question.AddPointer("_TargetWin", request->GetPointer("_TargetWin"));
-    if (request->HasInt32("_TargetMsg"))
-        question.AddInt32("_TargetMsg", request->GetInt32("_TargetMsg"));
-    question.AddString("_okName", "Date to WQ");
-    be_roster->Broadcast(&question);
 }
 
 void FromPivotrix(const BMessage* answer)

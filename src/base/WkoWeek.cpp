@@ -1,6 +1,5 @@
 #include "base/WkoWeek.h"
 
-#include "app/Labels.h"
 #include "base/Text.h"
 
 #include <cstdio>
@@ -18,11 +17,11 @@ daymark NewDayMark(std::string_view name, TInt start, TInt hours, TInt breakTime
     return { start, hours, breakTime, end, name.empty() ? "..na......" : CutText(name, kMaxNameLength) };
 }
 
-wkoweek NewWkoWeek()
+wkoweek NewWkoWeek(const std::array<std::string, 7>& names)
 {
     wkoweek week;
     for (int32 weekday = 0; weekday < std::ssize(week); ++weekday) {
-        const char* name = Tr(wdaysn, weekday);
+        const std::string& name = names[weekday];
         week[weekday] = weekday < kSaturday ? NewDayMark(name, 700, 800, 45, 1545) : NewDayMark(name, 700, 0, 45, 0);
     }
     return week;

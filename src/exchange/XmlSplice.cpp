@@ -1,6 +1,5 @@
 #include "exchange/XmlSplice.h"
 
-#include "app/ProjectDocument.h"
 #include "base/Alerts.h"
 #include "base/FileTypes.h"
 #include "base/Post.h"
@@ -9,6 +8,7 @@
 #include "base/Text.h"
 #include "exchange/XmlImport.h"
 #include "kit/storage/AtomicFile.h"
+#include "model/ProjectDocument.h"
 #include "model/STOrder.h"
 #include "model/STWorker.h"
 

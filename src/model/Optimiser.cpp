@@ -2,12 +2,12 @@
 // order is placed once, then keeps its workers busy until its subjobs end (their FS points), and the
 // orders behind it have to wait for them.
 
-#include "app/Labels.h"
 #include "base/Post.h"
 #include "base/ProgramBeep.h"
 #include "model/HierarchyRule.h"
 #include "model/STOrder.h"
 #include "model/STWorker.h"
+#include "settings/Labels.h"
 
 #include <cstdio>
 #include <utility>

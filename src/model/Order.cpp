@@ -1,11 +1,11 @@
 #include "model/Order.h"
 
-#include "app/Colors.h"
-#include "app/Settings.h"
 #include "base/Post.h"
 #include "base/Text.h"
 #include "kit/app/Message.h"
 #include "model/STWorker.h"
+#include "settings/Colors.h"
+#include "settings/Settings.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,5 @@
 // Writes the order records of project, list and template files.
 
-#include "app/Settings.h"
 #include "base/Alerts.h"
 #include "base/FileTypes.h"
 #include "base/Post.h"
@@ -8,6 +7,7 @@
 #include "model/BracketFields.h"
 #include "model/RecordFile.h"
 #include "model/STOrder.h"
+#include "settings/Settings.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,11 +1,8 @@
 #include "model/STHolidays.h"
 
-#include "app/Prefs.h"
-#include "app/Settings.h"
 #include "base/Alerts.h"
 #include "base/Datum.h"
 #include "base/FourCharCode.h"
-#include "base/Notices.h"
 #include "base/Paths.h"
 #include "base/ProjectLock.h"
 #include "base/Text.h"
@@ -13,6 +10,9 @@
 #include "kit/storage/Directory.h"
 #include "kit/storage/FindDirectory.h"
 #include "model/HolidayList.h"
+#include "settings/Notices.h"
+#include "settings/Prefs.h"
+#include "settings/Settings.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,14 +1,14 @@
 #include "model/STMoney.h"
 
-#include "app/Settings.h"
 #include "base/Alerts.h"
-#include "base/Notices.h"
 #include "base/Paths.h"
 #include "kit/app/Message.h"
 #include "kit/interface/Menu.h"
 #include "kit/interface/MenuItem.h"
 #include "kit/storage/AtomicFile.h"
 #include "model/MoneyList.h"
+#include "settings/Notices.h"
+#include "settings/Settings.h"
 
 #include <algorithm>
 #include <cstdio>

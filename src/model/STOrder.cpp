@@ -1,10 +1,7 @@
 #include "model/STOrder.h"
 
-#include "app/Labels.h"
-#include "app/Settings.h"
 #include "base/Alerts.h"
 #include "base/ColorGenerator.h"
-#include "base/Notices.h"
 #include "base/Paths.h"
 #include "base/Post.h"
 #include "base/ProjectGlobals.h"
@@ -14,7 +11,9 @@
 #include "model/HierarchyRule.h"
 #include "model/RecordFile.h"
 #include "model/STWorker.h"
-#include "widgets/MenuIconItem.h"
+#include "settings/Labels.h"
+#include "settings/Notices.h"
+#include "settings/Settings.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -373,21 +372,4 @@ void STOrder::SortBy(std::string Order::*date, OrderSortMode mode)
 
     lastSort = Prefs::getSTPrefs()->lastSortMode = mode;
     PostToApp('OSRT');
-}
-
-void STOrder::SortedMOrderList(BMenu* menu) const
-{
-    std::vector<const Order*> byName;
-    for (const auto& order : fOrders)
-        byName.push_back(order.get());
-    std::ranges::stable_sort(
-        byName, [](const Order* a, const Order* b) { return strcasecmp(a->name.c_str(), b->name.c_str()) < 0; });
-
-    for (const Order* order : byName) {
-        auto* message = new BMessage('OUIx');
-        message->AddString("labelt", order->name.c_str());
-        message->AddInt32("order", order->id);
-        message->AddInt32("ostat", order->status);
-        menu->AddItem(new MenuIconItem(("  " + order->name).c_str(), message, order->status));
-    }
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/Prefs.h"
 #include "model/IndexByID.h"
 #include "model/LoadReport.h"
 #include "model/Order.h"
+#include "settings/Prefs.h"
 
 #include <memory>
 #include <string>

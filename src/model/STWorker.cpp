@@ -1,6 +1,5 @@
 #include "model/STWorker.h"
 
-#include "app/Prefs.h"
 #include "base/Alerts.h"
 #include "base/Paths.h"
 #include "base/Post.h"
@@ -12,6 +11,7 @@
 #include "model/RecordFile.h"
 #include "model/STOrder.h"
 #include "model/WorkerReader.h"
+#include "settings/Prefs.h"
 
 #include <algorithm>
 #include <cctype>

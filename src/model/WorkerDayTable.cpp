@@ -2,9 +2,9 @@
 
 #include "model/Worker.h"
 
-#include "app/Prefs.h"
-#include "app/Settings.h"
 #include "model/STHolidays.h"
+#include "settings/Prefs.h"
+#include "settings/Settings.h"
 
 #include <algorithm>
 #include <cstdio>

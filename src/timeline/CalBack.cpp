@@ -1,9 +1,9 @@
 #include "timeline/CalBack.h"
 
-#include "app/Colors.h"
 #include "base/Drawing.h"
 #include "kit/app/Message.h"
 #include "model/STHolidays.h"
+#include "settings/Colors.h"
 #include "timeline/CalView.h"
 
 #include <algorithm>

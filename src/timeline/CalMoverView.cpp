@@ -1,8 +1,5 @@
 #include "timeline/CalMoverView.h"
 
-#include "app/Labels.h"
-#include "app/Prefs.h"
-#include "app/Settings.h"
 #include "base/Alerts.h"
 #include "base/Cursors.h"
 #include "base/Drawing.h"
@@ -11,6 +8,9 @@
 #include "kit/app/Application.h"
 #include "kit/interface/PopUpMenu.h"
 #include "model/Order.h"
+#include "settings/Labels.h"
+#include "settings/Prefs.h"
+#include "settings/Settings.h"
 #include "timeline/MouseInput.h"
 #include "timeline/TimelineGeometry.h"
 

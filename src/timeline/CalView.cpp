@@ -1,10 +1,6 @@
 #include "timeline/CalView.h"
 
-#include "app/MenuItems.h"
-#include "app/Prefs.h"
-#include "app/Settings.h"
 #include "base/FourCharCode.h"
-#include "base/Hotkeys.h"
 #include "base/Post.h"
 #include "exchange/XmlSplice.h"
 #include "kit/app/Message.h"
@@ -12,10 +8,14 @@
 #include "kit/interface/Window.h"
 #include "model/STHolidays.h"
 #include "model/STOrder.h"
+#include "settings/Prefs.h"
+#include "settings/Settings.h"
 #include "timeline/CalBack.h"
 #include "timeline/CalMoverView.h"
 #include "timeline/TimelineHeader.h"
 #include "timeline/WBalken.h"
+#include "widgets/Hotkeys.h"
+#include "widgets/MenuItems.h"
 
 #include <algorithm>
 #include <cmath>

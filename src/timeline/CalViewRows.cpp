@@ -2,14 +2,14 @@
 
 #include "timeline/CalView.h"
 
-#include "app/Labels.h"
-#include "app/Prefs.h"
-#include "app/Settings.h"
 #include "base/Alerts.h"
 #include "base/Post.h"
 #include "kit/app/Message.h"
 #include "model/STOrder.h"
 #include "model/STWorker.h"
+#include "settings/Labels.h"
+#include "settings/Prefs.h"
+#include "settings/Settings.h"
 #include "timeline/CalBack.h"
 #include "timeline/HideMask.h"
 #include "timeline/Oknopf.h"

@@ -2,14 +2,14 @@
 
 #include "timeline/CalView.h"
 
-#include "app/Prefs.h"
-#include "app/Settings.h"
 #include "base/Output.h"
 #include "base/Paths.h"
 #include "kit/interface/Bitmap.h"
 #include "kit/interface/Picture.h"
 #include "kit/interface/PixelRect.h"
 #include "kit/storage/FindDirectory.h"
+#include "settings/Prefs.h"
+#include "settings/Settings.h"
 #include "timeline/CalBack.h"
 #include "timeline/WBalken.h"
 

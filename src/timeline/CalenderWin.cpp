@@ -1,13 +1,7 @@
 #include "timeline/CalenderWin.h"
 
-#include "app/Prefs.h"
-#include "app/ProjectDocument.h"
-#include "app/QJLangMenu.h"
-#include "app/Settings.h"
-#include "base/BirthdayPage.h"
 #include "base/Edition.h"
 #include "base/FourCharCode.h"
-#include "base/Hotkeys.h"
 #include "base/Output.h"
 #include "base/Post.h"
 #include "base/ProjectGlobals.h"
@@ -16,13 +10,19 @@
 #include "exchange/XmlSplice.h"
 #include "kit/app/Message.h"
 #include "kit/interface/ScrollBar.h"
+#include "model/ProjectDocument.h"
 #include "model/STHolidays.h"
 #include "model/STOrder.h"
+#include "reports/BirthdayPage.h"
+#include "settings/Prefs.h"
+#include "settings/Settings.h"
 #include "timeline/CalBack.h"
 #include "timeline/CalView.h"
 #include "timeline/MainMenuBar.h"
 #include "timeline/MainToolBar.h"
 #include "widgets/CalCard.h"
+#include "widgets/Hotkeys.h"
+#include "widgets/QJLangMenu.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -2,11 +2,11 @@
 
 #include "timeline/CalenderWin.h"
 
-#include "app/Prefs.h"
-#include "app/Settings.h"
 #include "base/Post.h"
 #include "base/ProjectGlobals.h"
 #include "model/STOrder.h"
+#include "settings/Prefs.h"
+#include "settings/Settings.h"
 #include "timeline/CalBack.h"
 #include "timeline/CalView.h"
 #include "timeline/MainMenuBar.h"

@@ -1,10 +1,6 @@
 #include "timeline/HideWin.h"
 
-#include "app/Labels.h"
-#include "app/Prefs.h"
-#include "app/Settings.h"
 #include "base/FourCharCode.h"
-#include "base/Hotkeys.h"
 #include "base/Post.h"
 #include "base/ProjectLock.h"
 #include "kit/app/Message.h"
@@ -12,7 +8,11 @@
 #include "kit/interface/CheckBox.h"
 #include "kit/interface/StringView.h"
 #include "model/STWorker.h"
+#include "settings/Labels.h"
+#include "settings/Prefs.h"
+#include "settings/Settings.h"
 #include "timeline/HideMask.h"
+#include "widgets/Hotkeys.h"
 
 #include <cstdio>
 

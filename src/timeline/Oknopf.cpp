@@ -1,17 +1,17 @@
 #include "timeline/Oknopf.h"
 
-#include "app/Settings.h"
 #include "base/FourCharCode.h"
-#include "base/Hotkeys.h"
 #include "base/Post.h"
 #include "kit/interface/PopUpMenu.h"
 #include "kit/interface/Window.h"
 #include "model/STOrder.h"
 #include "model/STWorker.h"
+#include "settings/Settings.h"
 #include "timeline/MouseInput.h"
 #include "timeline/MoverView.h"
 #include "timeline/RowMenus.h"
 #include "timeline/WBalken.h"
+#include "widgets/Hotkeys.h"
 
 #include <cstdio>
 

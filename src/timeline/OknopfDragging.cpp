@@ -1,9 +1,9 @@
 #include "timeline/Oknopf.h"
 
-#include "app/Settings.h"
 #include "base/Cursors.h"
 #include "base/Post.h"
 #include "model/Order.h"
+#include "settings/Settings.h"
 #include "timeline/CalView.h"
 #include "timeline/KnobLayout.h"
 #include "timeline/MouseInput.h"

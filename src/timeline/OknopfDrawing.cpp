@@ -1,11 +1,11 @@
 #include "timeline/Oknopf.h"
 
-#include "app/Settings.h"
 #include "base/Drawing.h"
 #include "base/Icons.h"
 #include "kit/support/Utf8.h"
 #include "model/Order.h"
 #include "model/Worker.h"
+#include "settings/Settings.h"
 #include "timeline/WBalken.h"
 
 #include <cstdio>

@@ -1,13 +1,13 @@
 #include "timeline/RowMenus.h"
 
-#include "app/Labels.h"
-#include "app/Prefs.h"
-#include "app/Settings.h"
 #include "base/Icons.h"
 #include "kit/app/Application.h"
 #include "kit/interface/PopUpMenu.h"
 #include "model/Order.h"
 #include "model/STWorker.h"
+#include "settings/Labels.h"
+#include "settings/Prefs.h"
+#include "settings/Settings.h"
 #include "timeline/HideMask.h"
 #include "widgets/MenuIconItem.h"
 

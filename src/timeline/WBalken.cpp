@@ -1,10 +1,10 @@
 #include "timeline/WBalken.h"
 
-#include "app/Prefs.h"
-#include "app/Settings.h"
 #include "base/Text.h"
 #include "model/STOrder.h"
 #include "model/STWorker.h"
+#include "settings/Prefs.h"
+#include "settings/Settings.h"
 #include "timeline/CalMoverView.h"
 #include "timeline/CalView.h"
 #include "timeline/KnobLayout.h"

@@ -1,11 +1,11 @@
 #include "timeline/WBalken.h"
 
-#include "app/Labels.h"
-#include "app/Prefs.h"
 #include "base/Drawing.h"
 #include "base/Text.h"
 #include "model/STHolidays.h"
 #include "model/STWorker.h"
+#include "settings/Labels.h"
+#include "settings/Prefs.h"
 #include "timeline/Birthday.h"
 #include "timeline/OneFileView.h"
 

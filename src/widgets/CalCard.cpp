@@ -1,14 +1,14 @@
 #include "widgets/CalCard.h"
 
-#include "app/Colors.h"
-#include "app/Labels.h"
-#include "app/Prefs.h"
 #include "base/Datum.h"
 #include "base/FourCharCode.h"
 #include "base/Output.h"
 #include "base/Post.h"
 #include "base/ProjectLock.h"
 #include "model/STHolidays.h"
+#include "settings/Colors.h"
+#include "settings/Labels.h"
+#include "settings/Prefs.h"
 #include "widgets/MonView.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "widgets/FlagPopup.h"
 
 #include "base/FourCharCode.h"
+#include "base/RegionFiles.h"
 #include "base/RegionNames.h"
 #include "kit/interface/Menu.h"
 #include "widgets/MenuIconItem.h"
-#include "widgets/RegionFiles.h"
 
 #include <cstdio>
 

@@ -1,11 +1,11 @@
 #include "widgets/FlipView.h"
 
-#include "app/Colors.h"
-#include "app/Prefs.h"
 #include "base/Drawing.h"
 #include "base/Post.h"
 #include "base/ProjectLock.h"
 #include "kit/interface/Window.h"
+#include "settings/Colors.h"
+#include "settings/Prefs.h"
 
 #include <cstdio>
 

@@ -1,14 +1,15 @@
 #include "widgets/MenuIconItem.h"
 
-#include "app/Colors.h"
+#include "base/Drawing.h"
 #include "base/FileTypes.h"
 #include "base/FourCharCode.h"
 #include "base/Icons.h"
+#include "base/RegionFiles.h"
 #include "kit/interface/Bitmap.h"
 #include "kit/interface/Menu.h"
 #include "kit/storage/MimeType.h"
 #include "kit/storage/NodeInfo.h"
-#include "widgets/RegionFiles.h"
+#include "settings/Colors.h"
 
 #include <cstdio>
 
@@ -120,9 +121,5 @@ void MenuIconItem::DrawIcon(const BBitmap* icon, float x, float yOffset)
 
 void MenuIconItem::DrawStatusBox(rgb_color color)
 {
-    BRect box = Frame().InsetByCopy(0, 4.5f);
-    box.right = 15;
-    Menu()->FillRect(box);
-    Menu()->SetHighColor(color);
-    Menu()->FillRect(box.InsetByCopy(1, 1));
+    ::DrawStatusBox(Menu(), Frame(), color);
 }

@@ -1,16 +1,16 @@
 #include "widgets/XButton.h"
 
-#include "app/Settings.h"
 #include "base/Drawing.h"
 #include "base/FileTypes.h"
 #include "base/FourCharCode.h"
-#include "base/Hotkeys.h"
 #include "base/Icons.h"
 #include "base/Post.h"
 #include "base/ProjectLock.h"
 #include "base/Text.h"
 #include "kit/interface/Bitmap.h"
 #include "kit/interface/Window.h"
+#include "settings/Settings.h"
+#include "widgets/Hotkeys.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,9 +1,9 @@
 #include "widgets/clView.h"
 
-#include "app/Colors.h"
 #include "base/Drawing.h"
 #include "base/ProjectLock.h"
 #include "kit/interface/Window.h"
+#include "settings/Colors.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,0 +1,57 @@
+#include "settings/STLabel.h"
+
+#include "base/Edition.h"
+#include "base/FileTypes.h"
+#include "base/Paths.h"
+#include "settings/QJLabel.h"
+
+#include <cstdio>
+
+namespace {
+
+STLabel* gInstance = nullptr;
+
+}
+
+STLabel* STLabel::getSTLabel()
+{
+    if (gInstance == nullptr)
+        gInstance = new STLabel;
+    return gInstance;
+}
+
+void STLabel::DeleteMe()
+{
+    gInstance = nullptr;
+    delete this;
+}
+
+STLabel::STLabel()
+{
+    MakeProgramFolders();
+    SetOwnMimeTyp();
+
+    // HarveZtone has no language menu that would load a language later.
+    if (IsHarveztone())
+        QJLabel::getQJLabel()->LoadSystemLanguage();
+}
+
+const char* STLabel::getLabel(const char* const* table, int32 index)
+{
+    return Translate(getEnglishLabel(table, index));
+}
+
+const char* STLabel::getEnglishLabel(const char* const* table, int32 index)
+{
+    for (int32 position = 0; table[position] != nullptr; ++position) {
+        if (position == index)
+            return table[position];
+    }
+    printf("-- can be a NYL-Pointer..\n ");
+    return kNotFound;
+}
+
+const char* STLabel::Translate(const char* english)
+{
+    return QJLabel::getQJLabel()->getLabel(english);
+}
