@@ -10,6 +10,7 @@
 #include "editors/OEditWin.h"
 #include "editors/OrderWindow.h"
 #include "editors/ZivuvivWindow.h"
+#include "kit/support/Trace.h"
 #include "model/ProjectDocument.h"
 #include "model/STOrder.h"
 #include "model/STWorker.h"
@@ -21,7 +22,6 @@
 #include "timeline/CalenderWin.h"
 #include "timeline/HideWin.h"
 
-#include <cstdio>
 #include <span>
 
 namespace {
@@ -93,7 +93,7 @@ void WQApp::MessageReceived(BMessage* message)
     case 'HVNc':
         break;
     default:
-        std::printf("Default WQ-App: '%s'\n", long2asc(message->what).c_str());
+        kit::Trace("Default WQ-App: '%s'\n", long2asc(message->what).c_str());
         BApplication::MessageReceived(message);
     }
 }
@@ -222,10 +222,10 @@ bool WQApp::HandleWindowMessage(const BMessage* message)
     case 'WQPC':
         break;
     case 'WQEC':
-        std::printf("oeWin=NULL\n");
+        kit::Trace("oeWin=NULL\n");
         break;
     case 'WQHI':
-        std::printf("hiWin=NULL\n");
+        kit::Trace("hiWin=NULL\n");
         break;
     case 'WQTO':
     case 'WQTC':
@@ -258,7 +258,7 @@ void WQApp::SendToClass(int32 windowClass, const BMessage* message)
     if (windowClass == kCalendarWindowAlias)
         windowClass = kCalendarWindow;
     if (std::ranges::find(kRoutes, windowClass, &Route::window) == std::end(kRoutes))
-        std::printf("SendToClass: witch? %d \n", windowClass);
+        kit::Trace("SendToClass: witch? %d \n", windowClass);
     else
         fWindows[windowClass].SendMessage(message);
 }

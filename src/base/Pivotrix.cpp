@@ -4,8 +4,7 @@
 #include "base/Edition.h"
 #include "base/ProjectLock.h"
 #include "kit/app/Application.h"
-
-#include <cstdio>
+#include "kit/support/Trace.h"
 
 namespace {
 
@@ -38,18 +37,18 @@ const char* CompanionSignature()
 
 int32_t ExistPivotrix(int32_t start)
 {
-    std::printf("ExistPivotrix(): '%s', ", CompanionSignature());
+    kit::Trace("ExistPivotrix(): '%s', ", CompanionSignature());
     if (be_roster->IsRunning(CompanionSignature())) {
-        std::printf(" is running, return\n");
+        kit::Trace(" is running, return\n");
         return 1;
     }
 
     entry_ref program;
     if (be_roster->FindApp(CompanionSignature(), &program) != B_OK) {
-        std::printf("App not found :( \n");
+        kit::Trace("App not found :( \n");
         return 0;
     }
-    std::printf("App found :) \n");
+    kit::Trace("App found :) \n");
     if (start == 0 || be_roster->Launch(&program) != B_OK)
         return 1;
 

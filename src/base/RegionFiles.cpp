@@ -6,8 +6,8 @@
 #include "kit/interface/Bitmap.h"
 #include "kit/storage/Directory.h"
 #include "kit/storage/NodeInfo.h"
+#include "kit/support/Trace.h"
 
-#include <cstdio>
 #include <filesystem>
 
 namespace {
@@ -36,7 +36,7 @@ std::unique_ptr<BBitmap> FlagFromFlagsFile(const std::string& code)
         return nullptr;
     std::unique_ptr<BBitmap> flag = ReadMiniIcon(flags, code.c_str());
     if (!flag)
-        std::printf("'%s' n/a ", code.c_str());
+        kit::Trace("'%s' n/a ", code.c_str());
     return flag;
 }
 
@@ -46,7 +46,7 @@ std::unique_ptr<BBitmap> FlagOfOwnRegion(const std::string& code)
         if (!Contains(code, region.code))
             continue;
         if (std::unique_ptr<BBitmap> flag = ReadMiniIcon(BNode(region.path.c_str()), kMiniIconAttribute)) {
-            std::printf("..extern found\n");
+            kit::Trace("..extern found\n");
             return flag;
         }
     }
@@ -86,6 +86,6 @@ std::unique_ptr<BBitmap> FindRegionFlag(const std::string& code)
         if (std::unique_ptr<BBitmap> flag = source(code))
             return flag;
     }
-    std::printf("NO IMAGE '%s' :(\n", code.c_str());
+    kit::Trace("NO IMAGE '%s' :(\n", code.c_str());
     return nullptr;
 }

@@ -1,8 +1,7 @@
 #include "base/WkoWeek.h"
 
 #include "base/Text.h"
-
-#include <cstdio>
+#include "kit/support/Trace.h"
 
 namespace {
 
@@ -47,6 +46,6 @@ TInt SetETime(daymark& day)
 void WPrintToStream(const wkoweek& week)
 {
     for (const daymark& day : week)
-        printf("[%10s|%4d|%4d|%4d|%4d]\n", day.name.c_str(), day.start, day.hours, day.breakTime, day.end);
-    printf(" Summe AktStd.:'%s'\n", TInt2str(SumAktWkoWeek(week)).c_str());
+        kit::Trace("[%10s|%4d|%4d|%4d|%4d]\n", day.name.c_str(), day.start, day.hours, day.breakTime, day.end);
+    kit::Trace(" Summe AktStd.:'%s'\n", TInt2str(SumAktWkoWeek(week)).c_str());
 }

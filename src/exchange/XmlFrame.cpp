@@ -2,8 +2,7 @@
 
 #include "base/ReportFile.h"
 #include "kit/storage/AtomicFile.h"
-
-#include <cstdio>
+#include "kit/support/Trace.h"
 
 namespace {
 
@@ -17,7 +16,7 @@ bool XML_Header(const char* path)
 {
     if (WriteFileAtomically(path, std::string(kPrologue) + "<data_list>\n") == B_OK)
         return true;
-    std::printf("'%s' OpenError! HeaderXML\n", path);
+    kit::Trace("'%s' OpenError! HeaderXML\n", path);
     return false;
 }
 
@@ -25,6 +24,6 @@ bool XML_End(const char* path)
 {
     if (AppendToFileAtomically(path, "</data_list>\n"))
         return true;
-    std::printf("'%s' OpenError! HeaderXML_End\n", path);
+    kit::Trace("'%s' OpenError! HeaderXML_End\n", path);
     return false;
 }

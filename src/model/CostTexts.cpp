@@ -5,6 +5,7 @@
 
 #include "base/Text.h"
 #include "kit/interface/TextView.h"
+#include "kit/support/Trace.h"
 #include "model/Cost.h"
 #include "model/FormatLine.h"
 #include "model/STOrder.h"
@@ -12,8 +13,6 @@
 #include "settings/Labels.h"
 #include "settings/Prefs.h"
 #include "settings/Settings.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -98,7 +97,7 @@ std::string ProzBalken::CostInfo() const
 void Order::CalcCostInfo(BTextView* view) const
 {
     if (view == nullptr || view->IsHidden()) {
-        printf("TextView is Hidden \n");
+        kit::Trace("TextView is Hidden \n");
         return;
     }
     view->SetText(OrderCostText(*this).c_str());
@@ -107,12 +106,12 @@ void Order::CalcCostInfo(BTextView* view) const
 void Worker::CalcCostInfo(BTextView* view) const
 {
     if (view != nullptr && view->IsHidden()) {
-        printf("W TextView is Hidden \n");
+        kit::Trace("W TextView is Hidden \n");
         return;
     }
     const STOrder* orders = STOrder::getSTOrder();
     if (orders == nullptr) {
-        printf("W no STOrder\n");
+        kit::Trace("W no STOrder\n");
         return;
     }
 
@@ -120,5 +119,5 @@ void Worker::CalcCostInfo(BTextView* view) const
     if (view != nullptr)
         view->SetText(text.c_str());
     else
-        printf("%s", text.c_str());
+        kit::Trace("%s", text.c_str());
 }

@@ -4,8 +4,8 @@
 #include "base/Markup.h"
 #include "base/ReportFile.h"
 #include "base/Text.h"
+#include "kit/support/Trace.h"
 
-#include <cstdio>
 #include <sstream>
 
 namespace {
@@ -17,7 +17,7 @@ constexpr uint32 kAllRegions = '_all';
 bool STHolidays::SaveAsXML(const char* path, uint32_t code) const
 {
     if (Holidays().empty()) {
-        std::printf(" NO Holidays! \n");
+        kit::Trace(" NO Holidays! \n");
         return true;
     }
 
@@ -31,7 +31,7 @@ bool STHolidays::SaveAsXML(const char* path, uint32_t code) const
 
     if (AppendToFileAtomically(path, block.str()))
         return true;
-    std::printf("'%s' OpenError!\n", path);
+    kit::Trace("'%s' OpenError!\n", path);
     return false;
 }
 

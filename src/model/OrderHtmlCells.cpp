@@ -3,13 +3,12 @@
 #include "base/Drawing.h"
 #include "base/Markup.h"
 #include "base/Text.h"
+#include "kit/support/Trace.h"
 #include "model/Order.h"
 #include "model/STWorker.h"
 #include "settings/Colors.h"
 #include "settings/Labels.h"
 #include "settings/Prefs.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -48,7 +47,7 @@ std::string SubjobRows(const Order& order, const STWorker& workers)
 
         const Worker* worker = workers.GetWorker(subjob->workerIndex);
         if (worker == nullptr) {
-            printf("Bad *worker\n");
+            kit::Trace("Bad *worker\n");
             continue;
         }
         rows += "</TR>\n<TR" + grey + ">" + Cell(" - ") + Cell(worker->name) + Cell(subjob->text, grey)

@@ -9,13 +9,12 @@
 #include "base/ReportFile.h"
 #include "base/Text.h"
 #include "kit/interface/InterfaceDefs.h"
+#include "kit/support/Trace.h"
 #include "model/OrderHideMask.h"
 #include "model/STOrder.h"
 #include "settings/Labels.h"
 #include "settings/Prefs.h"
 #include "settings/Settings.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -144,7 +143,7 @@ std::string Page(const STOrder& list, const Prefs& prefs)
 void STOrder::UserDefOut(std::string_view form) const
 {
     if (form.size() < kMinFormLength) {
-        printf("'%s' Formular to short!\n", std::string(form).c_str());
+        kit::Trace("'%s' Formular to short!\n", std::string(form).c_str());
         return;
     }
 
@@ -153,7 +152,7 @@ void STOrder::UserDefOut(std::string_view form) const
     if (written.empty())
         return;
 
-    printf("'%s' Open OK!\n", written.c_str());
-    printf("include SNAP_IMG: %s\n", UserSNAP_IMG.c_str());
+    kit::Trace("'%s' Open OK!\n", written.c_str());
+    kit::Trace("include SNAP_IMG: %s\n", UserSNAP_IMG.c_str());
     OpenFileWithTracker(written.c_str());
 }

@@ -4,11 +4,10 @@
 #include "base/Paths.h"
 #include "base/ReportFile.h"
 #include "base/Text.h"
+#include "kit/support/Trace.h"
 #include "model/STOrder.h"
 #include "model/STWorker.h"
 #include "settings/Labels.h"
-
-#include <cstdio>
 
 void ProzBalken::PrintAscToFile(std::string& out) const
 {
@@ -18,7 +17,7 @@ void ProzBalken::PrintAscToFile(std::string& out) const
 
     const Worker* rowWorker = workers->GetWorker(workerIndex);
     if (rowWorker == nullptr) {
-        printf("ProzBalken::PrintToFile Bad worker %d\n", workerIndex);
+        kit::Trace("ProzBalken::PrintToFile Bad worker %d\n", workerIndex);
         return;
     }
     out += StringPrintf("\t[%s]\t%s\t[%s]\n", Tr(pb_lab, status), rowWorker->name.c_str(), TInt2str(hours).c_str());
@@ -38,7 +37,7 @@ int32 STOrder::PrintListAsc(const char* path) const
     if (written.empty())
         return 0;
 
-    printf(" STOrder-PrintList-END  [%zu|%s]\n", fOrders.size(), written.c_str());
+    kit::Trace(" STOrder-PrintList-END  [%zu|%s]\n", fOrders.size(), written.c_str());
     OpenFileWithTracker(written.c_str());
     return 1;
 }

@@ -8,6 +8,7 @@
 #include "base/ProjectLock.h"
 #include "kit/app/Application.h"
 #include "kit/interface/Menu.h"
+#include "kit/support/Trace.h"
 #include "model/HierarchyRule.h"
 #include "model/RecordFile.h"
 #include "model/STWorker.h"
@@ -16,7 +17,6 @@
 #include "settings/Settings.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <strings.h>
 
 namespace {
@@ -57,7 +57,7 @@ STOrder::STOrder()
         if (workers && workers->GetWMax() >= 0)
             CheckAllOrders();
         else
-            printf("THERE ARE NO WORKERS !\n");
+            kit::Trace("THERE ARE NO WORKERS !\n");
     }
     ord_exist = true;
     PostToApp('Oyes');
@@ -105,7 +105,7 @@ void STOrder::CheckNetService()
     restrictedWorkerID = kNobodyRestricted;
     STWorker* workers = STWorker::getSTWorker();
     if (!workers) {
-        printf("CheckNetService No worker\n");
+        kit::Trace("CheckNetService No worker\n");
         return;
     }
 
@@ -146,7 +146,7 @@ int32 STOrder::FindOrderNrOverNr(int32 id) const
     const int32 index = fIndices.Find(fOrders, id);
     if (index >= 0)
         return index;
-    printf("%d FindOrderNrOverNr NOT FOUND: %d\n", GetOMax(), id);
+    kit::Trace("%d FindOrderNrOverNr NOT FOUND: %d\n", GetOMax(), id);
     return kIndexNotFound;
 }
 
@@ -232,7 +232,7 @@ void STOrder::AnnounceAddedOrder(int32 id)
 void STOrder::DeleteSingleOrder(int32 index)
 {
     if (fOrders.size() < 2) {
-        printf("destroy last? \n");
+        kit::Trace("destroy last? \n");
         return;
     }
 
@@ -249,7 +249,7 @@ void STOrder::DeleteSingleOrder(int32 index)
             --markedIndex;
         PostToApp('OBWD');
     } else {
-        printf(" not removed \n");
+        kit::Trace(" not removed \n");
     }
     PostToApp('WBRA');
     PostToApp('OUPU');
@@ -266,7 +266,7 @@ void STOrder::CheckAllOrders()
             unkempt = false;
     }
 
-    printf("CheckAllOrders: %zu checked\n", fOrders.size());
+    kit::Trace("CheckAllOrders: %zu checked\n", fOrders.size());
     if (unkempt && fOrders.size() >= kMinUnkemptOrders)
         ToInfoPopper(Tr("unkempt data.. To move all order,\n please press [F2] or [F9]"), kNoticePlain, true);
 }
@@ -278,7 +278,7 @@ void STOrder::CheckOrdersWithWorker(int32 workerIndex)
     if (!worker)
         return;
 
-    printf("CheckOrdersWithWorker: %s\n", worker->name.c_str());
+    kit::Trace("CheckOrdersWithWorker: %s\n", worker->name.c_str());
     const auto isWorkers = [&](const auto& subjob) { return !subjob->infoField && subjob->workerID == worker->id; };
     const HierarchyRule rule;
     for (const auto& order : fOrders) {
@@ -302,7 +302,7 @@ void STOrder::MarkedMoveDay(MoveDirection direction)
 {
     const auto marked = std::ranges::find_if(fOrders, &Order::marked);
     if (marked == fOrders.end()) {
-        printf("Keine Order voll markiert.. (use RightClick to mark)\n");
+        kit::Trace("Keine Order voll markiert.. (use RightClick to mark)\n");
         return;
     }
 

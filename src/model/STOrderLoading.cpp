@@ -6,11 +6,10 @@
 #include "base/Post.h"
 #include "base/ProjectGlobals.h"
 #include "kit/app/Message.h"
+#include "kit/support/Trace.h"
 #include "model/HierarchyRule.h"
 #include "model/OrderReader.h"
 #include "model/RecordFile.h"
-
-#include <cstdio>
 
 LoadReport STOrder::LoadOrder(const std::string& path)
 {
@@ -25,7 +24,7 @@ void STOrder::ReadSection(std::string_view text, std::string_view tag, LoadRepor
 {
     OrderSection section = ReadOrders(text, tag, RefIDs::Stored, report);
     if (report.missing) {
-        printf(" File Missing! \n");
+        kit::Trace(" File Missing! \n");
         section.orders.push_back(std::make_unique<Order>(true));
     }
 

@@ -8,6 +8,7 @@
 #include "kit/app/Message.h"
 #include "kit/desktop/SystemLocale.h"
 #include "kit/interface/Bitmap.h"
+#include "kit/support/Trace.h"
 #include "model/PeopleFolder.h"
 #include "model/STHolidays.h"
 #include "model/STOrder.h"
@@ -16,7 +17,6 @@
 #include "settings/Settings.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -67,17 +67,17 @@ std::array<TInt, kMonths + 1> ShortWorkHoursByMonth(const Worker& worker, int32 
 
 void TraceShortWork(const Worker& worker)
 {
-    printf("\n\t{%d} ID:%d [%s] ", worker.nr, worker.id, worker.name.c_str());
-    printf("\n monatliche Default-Std:\n");
+    kit::Trace("\n\t{%d} ID:%d [%s] ", worker.nr, worker.id, worker.name.c_str());
+    kit::Trace("\n monatliche Default-Std:\n");
     for (TInt hours : worker.monthHours)
-        printf("%s ", TInt2str(hours).c_str());
-    printf("\n monatliche Kurzarbeit-Std:\n");
+        kit::Trace("%s ", TInt2str(hours).c_str());
+    kit::Trace("\n monatliche Kurzarbeit-Std:\n");
     for (TInt hours : worker.monthSwdHours)
-        printf("%s ", TInt2str(hours).c_str());
-    printf("\n in Prozent: \n");
+        kit::Trace("%s ", TInt2str(hours).c_str());
+    kit::Trace("\n in Prozent: \n");
     for (float percent : worker.monthSwdPercent)
-        printf("%7.2f ", percent);
-    printf("\n");
+        kit::Trace("%7.2f ", percent);
+    kit::Trace("\n");
 }
 
 } // namespace
@@ -177,7 +177,7 @@ bool Worker::HasOpenJobs() const
                 return true;
         }
     }
-    printf(" NO open jobs \n");
+    kit::Trace(" NO open jobs \n");
     return false;
 }
 

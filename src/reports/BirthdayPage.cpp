@@ -9,11 +9,11 @@
 #include "kit/storage/AtomicFile.h"
 #include "kit/storage/Directory.h"
 #include "kit/storage/FindDirectory.h"
+#include "kit/support/Trace.h"
 #include "settings/Labels.h"
 #include "settings/Settings.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -149,13 +149,13 @@ std::string BirthdayPagePath()
 
 bool Scan4Birthday(bool notify)
 {
-    std::printf("\n>Scan4Birthday: \n");
+    kit::Trace("\n>Scan4Birthday: \n");
     const BDirectory people(PeopleFolder().c_str());
     if (people.InitCheck() != B_OK) {
         AnyAlert("> <..people> Folder missing\n\n");
         return false;
     }
-    std::printf(">people-folder has %d Entries\n", people.CountEntries());
+    kit::Trace(">people-folder has %d Entries\n", people.CountEntries());
     if (people.CountEntries() == 0) {
         AnyAlert(">no people items !\n\n");
         return false;
@@ -166,7 +166,7 @@ bool Scan4Birthday(bool notify)
         AnyAlert("The birthday page could not be written:\n" + path);
         return false;
     }
-    std::printf(">new HTML-Page build. (%s)\n\n", path.c_str());
+    kit::Trace(">new HTML-Page build. (%s)\n\n", path.c_str());
     if (notify)
         PostToApp('8889');
     return true;

@@ -2,9 +2,9 @@
 
 #include "base/Paths.h"
 #include "kit/storage/AtomicFile.h"
+#include "kit/support/Trace.h"
 
 #include <array>
-#include <cstdio>
 
 rgb_color uc_PRE { 209, 209, 255, 20 };
 rgb_color uc_OPE { 227, 227, 227, 0 };
@@ -59,7 +59,7 @@ void GetColors()
 {
     std::string bytes;
     if (ReadWholeFile(SettingsFilePath(kColorFileName), bytes) != B_OK) {
-        printf("can't read colors\n");
+        kit::Trace("can't read colors\n");
         SetColors();
         return;
     }
@@ -78,5 +78,5 @@ void SetColors()
             bytes += static_cast<char>(component);
     }
     if (WriteFileAtomically(SettingsFilePath(kColorFileName), bytes) != B_OK)
-        printf("can't write colors\n");
+        kit::Trace("can't write colors\n");
 }

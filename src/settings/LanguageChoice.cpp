@@ -3,8 +3,7 @@
 #include "base/Paths.h"
 #include "kit/storage/File.h"
 #include "kit/storage/FindDirectory.h"
-
-#include <cstdio>
+#include "kit/support/Trace.h"
 
 namespace {
 
@@ -21,11 +20,11 @@ std::string AskStrSetting(const std::string& programName, const std::string& val
     if (write) {
         file.WriteAttrString(kChoiceAttribute, value);
         file.WriteAttrString(programName.c_str(), value);
-        printf("Settings -write: '%s' '%s'\n", programName.c_str(), value.c_str());
+        kit::Trace("Settings -write: '%s' '%s'\n", programName.c_str(), value.c_str());
         return value;
     }
 
     const std::string code = file.ReadAttrString(kChoiceAttribute).value_or(value).substr(0, kCodeLength);
-    printf("Settings -read: '%s' '%s'\n", programName.c_str(), code.c_str());
+    kit::Trace("Settings -read: '%s' '%s'\n", programName.c_str(), code.c_str());
     return code;
 }

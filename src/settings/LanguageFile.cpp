@@ -2,9 +2,9 @@
 
 #include "base/Paths.h"
 #include "base/Text.h"
+#include "kit/support/Trace.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <strings.h>
 
@@ -34,7 +34,7 @@ bool IsLanguageFile(const std::filesystem::directory_entry& entry, std::string_v
     if (IfExist(entry.path()))
         return true;
 
-    printf("..ooops cant open\n");
+    kit::Trace("..ooops cant open\n");
     return false;
 }
 
@@ -44,7 +44,7 @@ LanguageFolder ScanFolder(const std::string& path, std::string_view prefix)
     std::error_code error;
     std::filesystem::directory_iterator entry(path, error);
     if (error) {
-        printf("oops: %d \n", error.value());
+        kit::Trace("oops: %d \n", error.value());
         return folder;
     }
 

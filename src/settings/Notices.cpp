@@ -5,10 +5,9 @@
 #include "base/Icons.h"
 #include "base/ProjectLock.h"
 #include "kit/desktop/Notification.h"
+#include "kit/support/Trace.h"
 #include "settings/Labels.h"
 #include "settings/Prefs.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -46,18 +45,18 @@ bool NotifyDesktop(const std::string& text, int32_t kind)
 void ToInfoPopper(const std::string& text, int32_t kind, bool show)
 {
     if (!NoticesAreWanted()) {
-        std::printf(" -%s\n", text.c_str());
+        kit::Trace(" -%s\n", text.c_str());
         return;
     }
     if (!IsHarveztone()) {
-        std::printf("PE/Haiku: HasNoInfoPopper! >\n[%s]\n", text.c_str());
+        kit::Trace("PE/Haiku: HasNoInfoPopper! >\n[%s]\n", text.c_str());
         AnyAlert(text);
         return;
     }
     if (NotifyDesktop(text, kind))
         return;
 
-    std::printf("Missing InfoPopper.. (%s) \n", kNotificationService);
+    kit::Trace("Missing InfoPopper.. (%s) \n", kNotificationService);
     if (show)
         AnyAlert("\t...missing InfoPopper\n" + text);
 }

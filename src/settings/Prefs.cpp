@@ -5,12 +5,12 @@
 #include "base/Pivotrix.h"
 #include "base/Text.h"
 #include "kit/storage/File.h"
+#include "kit/support/Trace.h"
 #include "settings/Settings.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace {
@@ -126,7 +126,7 @@ Prefs::Prefs()
     OpenFile();
     ReadAll();
     if (fTrouble) {
-        printf(">> Outch-Trouble with PREFS.... \n");
+        kit::Trace(">> Outch-Trouble with PREFS.... \n");
         OpenFile();
         Save();
         ReadAll();
@@ -134,7 +134,7 @@ Prefs::Prefs()
 
     if (!companionPresent) {
         use_pivotrix = false;
-        printf("use PVX disabled\n");
+        kit::Trace("use PVX disabled\n");
     }
 }
 
@@ -256,7 +256,7 @@ bool Prefs::WriteDefault(const char* key, type_code type, std::string_view bytes
     if (WriteIfChanged(key, type, bytes) == B_OK)
         return true;
 
-    printf("WriteAttr on %s died\n", key);
+    kit::Trace("WriteAttr on %s died\n", key);
     fTrouble = true;
     return false;
 }
@@ -268,9 +268,9 @@ bool Prefs::Put(const char* key, type_code type, std::string_view bytes)
         return true;
 
     if (type == B_STRING_TYPE)
-        printf("Unknown error writing %s '%s' \n%s\n", key, bytes.data(), status_text(status));
+        kit::Trace("Unknown error writing %s '%s' \n%s\n", key, bytes.data(), status_text(status));
     else
-        printf("Unknown error writing %s:\n%s\n", key, status_text(status));
+        kit::Trace("Unknown error writing %s:\n%s\n", key, status_text(status));
     fTrouble = true;
     return false;
 }
@@ -289,7 +289,7 @@ status_t Prefs::WriteIfChanged(const char* key, type_code type, std::string_view
 
 bool Prefs::ReportUnreadable(const char* key, status_t error)
 {
-    printf("Unknown error reading %s:\n%s\n", key, status_text(error));
+    kit::Trace("Unknown error reading %s:\n%s\n", key, status_text(error));
     fTrouble = true;
     return false;
 }

@@ -6,11 +6,11 @@
 #include "kit/interface/KeyCodes.h"
 #include "kit/storage/AtomicFile.h"
 #include "kit/storage/FindDirectory.h"
+#include "kit/support/Trace.h"
 #include "settings/LanguageChoice.h"
 #include "settings/LanguageFile.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -31,7 +31,7 @@ std::string FindFileForCode(const std::vector<std::string>& files, const std::st
 
 void DbBString::Zeigen(size_t index) const
 {
-    printf("%4zu|(%d) '%s' (%s)\n", index, translated, english, translation.c_str());
+    kit::Trace("%4zu|(%d) '%s' (%s)\n", index, translated, english, translation.c_str());
 }
 
 QJLabel* QJLabel::getQJLabel(std::string_view programName)
@@ -44,7 +44,7 @@ QJLabel::QJLabel(std::string_view programName)
     : fProgramName(programName)
     , fLastLanguage(AskStrSetting(fProgramName, kNeverChosen, false))
 {
-    printf("INIT Settings: '%s'. for '%s' DONE\n", fLastLanguage.c_str(), fProgramName.c_str());
+    kit::Trace("INIT Settings: '%s'. for '%s' DONE\n", fLastLanguage.c_str(), fProgramName.c_str());
 }
 
 const char* QJLabel::getLabel(const char* text) const
@@ -67,7 +67,7 @@ void QJLabel::ClearDbStrList()
     fList.clear();
     fTranslations.clear();
     fReplaced = 0;
-    printf(" QJLabel:: (clearfirst)  [sum: 0 DbListCounter] \n");
+    kit::Trace(" QJLabel:: (clearfirst)  [sum: 0 DbListCounter] \n");
 }
 
 void QJLabel::LoadDbLangFile(const std::string& path)
@@ -103,7 +103,7 @@ bool QJLabel::Translate(const std::string& path)
     std::lock_guard lock(fMutex);
     fLanguageFile = path;
     if (status != B_OK) {
-        printf("..oops cant open - reset\n");
+        kit::Trace("..oops cant open - reset\n");
         return false;
     }
 
@@ -118,7 +118,7 @@ bool QJLabel::Translate(const std::string& path)
         if (!entry.translation.empty())
             fTranslations[entry.english] = fTexts.insert(entry.translation).first->c_str();
     }
-    printf(" %zu Bytes |  .. DbStrList (replaced: %d | sum:%zu )..done\n", text.size(), fReplaced, fList.size());
+    kit::Trace(" %zu Bytes |  .. DbStrList (replaced: %d | sum:%zu )..done\n", text.size(), fReplaced, fList.size());
     return true;
 }
 
@@ -128,7 +128,7 @@ void QJLabel::ReportWhenModifierIsHeld() const
     if ((held & (B_COMMAND_KEY | B_OPTION_KEY | B_CONTROL_KEY)) == 0)
         return;
 
-    printf("\nmod: %u  kstates: %u %s%s%s\n", held, held, held & B_COMMAND_KEY ? "[B_COMMAND_KEY]" : "",
+    kit::Trace("\nmod: %u  kstates: %u %s%s%s\n", held, held, held & B_COMMAND_KEY ? "[B_COMMAND_KEY]" : "",
         held & B_OPTION_KEY ? "[B_OPTION_KEY]" : "", held & B_CONTROL_KEY ? "[B_CONTROL_KEY]" : "");
     PrintToStream();
     ExpMissingDbStr();
@@ -151,15 +151,15 @@ void QJLabel::ExpMissingDbStr() const
     const std::string path
         = DirectoryPath(B_USER_DIRECTORY) + "/" + fProgramName + "_" + fLastLanguage + "_Missing.txt";
     if (WriteFileAtomically(path, report) == B_OK)
-        printf(" - %zu not translated - \n", missing);
+        kit::Trace(" - %zu not translated - \n", missing);
     else
-        printf("..can't open \n");
+        kit::Trace("..can't open \n");
 }
 
 void QJLabel::PrintToStream() const
 {
     std::lock_guard lock(fMutex);
-    printf("QJLabel '%s': '%s' from '%s'\n", fProgramName.c_str(), fLastLanguage.c_str(), fLanguageFile.c_str());
+    kit::Trace("QJLabel '%s': '%s' from '%s'\n", fProgramName.c_str(), fLastLanguage.c_str(), fLanguageFile.c_str());
     for (size_t index = 0; index < fList.size(); ++index)
         fList[index].Zeigen(index);
 }

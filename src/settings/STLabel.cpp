@@ -3,9 +3,8 @@
 #include "base/Edition.h"
 #include "base/FileTypes.h"
 #include "base/Paths.h"
+#include "kit/support/Trace.h"
 #include "settings/QJLabel.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -47,7 +46,7 @@ const char* STLabel::getEnglishLabel(const char* const* table, int32 index)
         if (position == index)
             return table[position];
     }
-    printf("-- can be a NYL-Pointer..\n ");
+    kit::Trace("-- can be a NYL-Pointer..\n ");
     return kNotFound;
 }
 

@@ -4,11 +4,11 @@
 #include "base/Paths.h"
 #include "kit/interface/InterfaceDefs.h"
 #include "kit/storage/AtomicFile.h"
+#include "kit/support/Trace.h"
 #include "settings/Notices.h"
 #include "settings/SettingsRecords.h"
 
 #include <algorithm>
-#include <cstdio>
 
 float WWin_X = 50, WWin_Y = 70;
 float OWin_X = 90, OWin_Y = 50;
@@ -44,7 +44,7 @@ std::string SettingsPath()
 
 void ClearOneRunOptions()
 {
-    printf(HasOption(kOptionSharedProjectFolder) ? "  removed\n" : "  not set\n");
+    kit::Trace(HasOption(kOptionSharedProjectFolder) ? "  removed\n" : "  not set\n");
     prefsdata &= ~kOptionSharedProjectFolder;
     if (IsHarveztone())
         prefsdata &= ~kOptionUseLanguageFile;
@@ -56,13 +56,13 @@ bool Getsettings()
 {
     const std::string path = SettingsPath();
     if (path.empty()) {
-        printf("can't find folder\n");
+        kit::Trace("can't find folder\n");
         return false;
     }
 
     std::string bytes;
     if (ReadWholeFile(path, bytes) != B_OK) {
-        printf("can't read\n");
+        kit::Trace("can't read\n");
         return false;
     }
     if (!ReadSettingsRecords(bytes)) {
@@ -83,7 +83,7 @@ void Setsettings()
 
     const std::string path = SettingsPath();
     if (path.empty())
-        printf("can't set(fn)!\n");
+        kit::Trace("can't set(fn)!\n");
     else if (WriteFileAtomically(path, SettingsRecords()) != B_OK)
-        printf("can't write(fn)\n");
+        kit::Trace("can't write(fn)\n");
 }

@@ -10,6 +10,7 @@
 #include "exchange/XmlSplice.h"
 #include "kit/app/Message.h"
 #include "kit/interface/ScrollBar.h"
+#include "kit/support/Trace.h"
 #include "model/ProjectDocument.h"
 #include "model/STHolidays.h"
 #include "model/STOrder.h"
@@ -25,7 +26,6 @@
 #include "widgets/QJLangMenu.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <span>
 
 namespace {
@@ -90,13 +90,13 @@ CalenderWin::CalenderWin(BRect frame)
 CalenderWin::~CalenderWin()
 {
     const ProjectLock lock;
-    std::printf("DEL CalenderWin  \n");
+    kit::Trace("DEL CalenderWin  \n");
     // The rows let go of their records here, while the lock is held.
     fTimeline->RemoveWorkerBars();
     Prefs::getSTPrefs()->SaveWin();
     STHolidays::getSTHolidays()->DeleteMe();
     PostToApp(B_QUIT_REQUESTED);
-    std::printf("DEL CalenderWin DONE \n");
+    kit::Trace("DEL CalenderWin DONE \n");
 }
 
 void CalenderWin::BuildTimeline()
@@ -179,14 +179,14 @@ void CalenderWin::MessageReceived(BMessage* message)
         KeyByOpen(0, message, kKeyFromCalendarWindow);
         break;
     case 'SCLF':
-        std::printf(" CWin::ScanDefsFolderBMI() ->USE_FILEPANEL return\n");
+        kit::Trace(" CWin::ScanDefsFolderBMI() ->USE_FILEPANEL return\n");
         break;
     default:
         if (IsAmong(message->what, kApplicationCommands)) {
             PostToApp(*message);
             break;
         }
-        std::printf("CalenderWin?? '%s'\n", long2asc(message->what).c_str());
+        kit::Trace("CalenderWin?? '%s'\n", long2asc(message->what).c_str());
         BWindow::MessageReceived(message);
     }
 }
@@ -342,7 +342,7 @@ void CalenderWin::SetCalTitle()
 
 void CalenderWin::RefreshLocalizableStuff(const BMessage* message)
 {
-    std::printf("[CW RefreshLocalizableStuff]: '%s'\n[CW Refresh init\n", long2asc(message->what).c_str());
+    kit::Trace("[CW RefreshLocalizableStuff]: '%s'\n[CW Refresh init\n", long2asc(message->what).c_str());
     message->PrintToStream();
 
     RemoveChild(fMenuBar);
@@ -389,7 +389,7 @@ void CalenderWin::DrawXToMaster()
 {
     if (!STOrder::getSTOrder())
         return;
-    std::printf("\n\nMake Image 4HTM...\nCalenderWin::MakeSnapPicture() \n");
+    kit::Trace("\n\nMake Image 4HTM...\nCalenderWin::MakeSnapPicture() \n");
     fTimeline->MakeSnapPicture32591H();
 }
 

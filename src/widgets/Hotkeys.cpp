@@ -4,10 +4,9 @@
 #include "base/ProjectLock.h"
 #include "base/Text.h"
 #include "kit/interface/KeyCodes.h"
+#include "kit/support/Trace.h"
 #include "model/STWorker.h"
 #include "settings/Notices.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -109,7 +108,7 @@ bool AllowsControlKeys()
 {
     ProjectLock lock;
     const bool hasProject = STWorker::getSTWorker();
-    std::printf("B_CONTROL_KEY\n%s", hasProject ? "we have an project !\n" : "sorry, no project !\n");
+    kit::Trace("B_CONTROL_KEY\n%s", hasProject ? "we have an project !\n" : "sorry, no project !\n");
     return hasProject;
 }
 
@@ -127,26 +126,26 @@ std::string SenderName(int32 sender)
 void KeyByOpen(long tag, const BMessage* message, int32 sender)
 {
     if (!message) {
-        std::printf("KeyByOpen msg==NULL\n");
+        kit::Trace("KeyByOpen msg==NULL\n");
         return;
     }
     const int32 key = message->GetInt32("key");
     const uint32 modifiers = message->GetInt32("modifiers");
     if (key < 0) {
-        std::printf("key-oops: ");
+        kit::Trace("key-oops: ");
         message->PrintToStream();
     }
 
     if (key == B_F12_KEY)
-        std::printf("--ExtendMenu  %d \n", sender);
+        kit::Trace("--ExtendMenu  %d \n", sender);
     bool posted = PostBound(kFunctionKeys, key, sender);
     if (key == B_F12_KEY)
         ToInfoPopper("..added optionals", kNoticeParameter, true);
 
     if (modifiers & B_RIGHT_OPTION_KEY)
-        std::printf("B_RIGHT_OPTION_KEY \n");
+        kit::Trace("B_RIGHT_OPTION_KEY \n");
     if (modifiers & B_LEFT_OPTION_KEY) {
-        std::printf("B_LEFT_OPTION_KEY \n");
+        kit::Trace("B_LEFT_OPTION_KEY \n");
         posted |= PostBound(kLeftOptionKeys, key, sender);
     }
     if ((modifiers & B_CONTROL_KEY) && AllowsControlKeys())
@@ -154,15 +153,15 @@ void KeyByOpen(long tag, const BMessage* message, int32 sender)
     if (modifiers == kSortModifiers)
         posted |= PostBound(kSortKeys, key, sender);
     if (key == B_LEFT_WINDOWS_RAW_KEY)
-        std::printf("any View pressed WIN-KEY\n");
+        kit::Trace("any View pressed WIN-KEY\n");
     posted |= PostBound(kTimelineKeys, key, sender);
 
     if (!posted)
-        std::printf("%s(key:%d)(mod:%u)(from:%d)(%ld)\n", SenderName(sender).c_str(), key, modifiers, sender, tag);
+        kit::Trace("%s(key:%d)(mod:%u)(from:%d)(%ld)\n", SenderName(sender).c_str(), key, modifiers, sender, tag);
 }
 
 void ShowWhatKeyPress(const BMessage* message, const char* text)
 {
     if (message)
-        std::printf("%s KState: %d KKey %d \n", text, message->GetInt32("modifiers"), message->GetInt32("key"));
+        kit::Trace("%s KState: %d KKey %d \n", text, message->GetInt32("modifiers"), message->GetInt32("key"));
 }

@@ -9,9 +9,8 @@
 #include "kit/interface/Menu.h"
 #include "kit/storage/MimeType.h"
 #include "kit/storage/NodeInfo.h"
+#include "kit/support/Trace.h"
 #include "settings/Colors.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -37,7 +36,7 @@ std::unique_ptr<BBitmap> IconOfPeople()
     std::unique_ptr<BBitmap> icon = EmptyMiniIcon();
     if (BMimeType(kPersonFileType).GetIcon(icon.get(), B_MINI_ICON) == B_OK)
         return icon;
-    std::printf("icon is uninitialized \n");
+    kit::Trace("icon is uninitialized \n");
     return nullptr;
 }
 
@@ -57,7 +56,7 @@ void MenuIconItem::AskForFlag()
     if (fStyle == kStyleLookup)
         fIcon = FindFlaggeBitmap(kNoRegion);
     else if (fStyle == kStyleFlag && Message() == nullptr)
-        std::printf("mymess==NULL  \n");
+        kit::Trace("mymess==NULL  \n");
     else if (fStyle == kStyleFlag)
         fIcon = FindFlaggeBitmap(Message()->GetInt32("IFlag", kNoRegion));
 }
@@ -65,7 +64,7 @@ void MenuIconItem::AskForFlag()
 void MenuIconItem::SetIconData(std::span<const uint8_t> bits)
 {
     if (fStyle >= 0 && fStyle != kStyleFile) {
-        std::printf(" -bad statx\n");
+        kit::Trace(" -bad statx\n");
         return;
     }
     if (std::unique_ptr<BBitmap> icon = MakeMiniIcon(bits))

@@ -5,9 +5,8 @@
 #include "base/ProjectLock.h"
 #include "kit/app/Application.h"
 #include "kit/app/Roster.h"
+#include "kit/support/Trace.h"
 #include "settings/Prefs.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -29,7 +28,7 @@ int64 PresetTime(const qj_calday& day)
     time.tm_isdst = -1;
     const time_t seconds = mktime(&time);
     if (seconds == -1)
-        std::printf("## error at mktime ##");
+        kit::Trace("## error at mktime ##");
     return seconds;
 }
 
@@ -37,13 +36,13 @@ int64 PresetTime(const qj_calday& day)
 
 void AskPivotrix(const char* caption, const char* date, const BMessage* request)
 {
-    std::printf("AskPivotrix: '%s' | '%s'\n", caption, date);
+    kit::Trace("AskPivotrix: '%s' | '%s'\n", caption, date);
     if (request == nullptr) {
-        std::printf("AskPivotrix: oops Message=NULL\n");
+        kit::Trace("AskPivotrix: oops Message=NULL\n");
         return;
     }
     if (!CompanionIsWanted()) {
-        std::printf("AskPivotrix: don't use..\n");
+        kit::Trace("AskPivotrix: don't use..\n");
         return;
     }
     ExistPivotrix(1);

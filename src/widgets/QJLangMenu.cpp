@@ -3,10 +3,9 @@
 #include "base/RegionNames.h"
 #include "kit/app/Message.h"
 #include "kit/interface/MenuItem.h"
+#include "kit/support/Trace.h"
 #include "settings/LanguageFile.h"
 #include "settings/QJLabel.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -33,7 +32,7 @@ QJLangMenu::QJLangMenu(const char* name, const char* prefix)
 
 void QJLangMenu::ScanFolder()
 {
-    printf("QJLangMenu::ScanFolder()\n");
+    kit::Trace("QJLangMenu::ScanFolder()\n");
     const LanguageFolder folder = ScanLanguageFolder(fPrefix);
     if (!folder.exists) {
         AddItem(new BMenuItem(folder.path.c_str(), nullptr));
@@ -46,12 +45,12 @@ void QJLangMenu::ScanFolder()
         const bool chosen = fLangFilePath.empty() && code == lastLanguage;
         AddChoice(GetNameForCC(code), path, chosen);
         if (chosen) {
-            printf("  = last selected !\n");
+            kit::Trace("  = last selected !\n");
             fLangFilePath = path;
         }
     }
 
-    printf(" back %zu \n", folder.files.size());
+    kit::Trace(" back %zu \n", folder.files.size());
     if (folder.files.empty())
         return;
     AddSeparatorItem();
@@ -82,17 +81,17 @@ void QJLangMenu::SetLangFile(const BMessage* message)
         fLangFilePath = path;
         LoadDbLangFile(fLangFilePath);
     } else {
-        printf("QJLangMenu::SetLangFile: _LangFilePath nf.\n");
+        kit::Trace("QJLangMenu::SetLangFile: _LangFilePath nf.\n");
     }
 
     int32 chosen = -1;
     if (message->FindInt32("_MenuItem", &chosen) != B_OK) {
-        printf("QJLangMenu::SetLangFile: _MenuItem nf.\n");
+        kit::Trace("QJLangMenu::SetLangFile: _MenuItem nf.\n");
         return;
     }
     for (int32 index = 0; index < CountItems(); ++index)
         ItemAt(index)->SetMarked(index == chosen);
-    printf(" Mark Item nr: %d\n", chosen);
+    kit::Trace(" Mark Item nr: %d\n", chosen);
 }
 
 void QJLangMenu::MirrorDbStrList(LabelTable table)

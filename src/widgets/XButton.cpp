@@ -9,11 +9,11 @@
 #include "base/Text.h"
 #include "kit/interface/Bitmap.h"
 #include "kit/interface/Window.h"
+#include "kit/support/Trace.h"
 #include "settings/Settings.h"
 #include "widgets/Hotkeys.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -88,7 +88,7 @@ XButton::~XButton()
 
 void XButton::MessageReceived(BMessage* message)
 {
-    std::printf("XButton(%s):\n", fLabel.c_str());
+    kit::Trace("XButton(%s):\n", fLabel.c_str());
     message->PrintToStream();
 
     switch (message->what) {
@@ -108,7 +108,7 @@ void XButton::MessageReceived(BMessage* message)
     case B_UNMAPPED_KEY_UP:
         break;
     default:
-        std::printf("XButton?? '%s'\n", long2asc(message->what).c_str());
+        kit::Trace("XButton?? '%s'\n", long2asc(message->what).c_str());
     }
 }
 
