@@ -62,8 +62,8 @@ STHolidays* STHolidays::getSTHolidays()
 {
     ProjectLock lock;
     if (!sInstance)
-        sInstance = new STHolidays;
-    return sInstance;
+        sInstance.reset(new STHolidays);
+    return sInstance.get();
 }
 
 STHolidays::STHolidays()
@@ -82,8 +82,7 @@ STHolidays::STHolidays()
 void STHolidays::DeleteMe()
 {
     ProjectLock lock;
-    sInstance = nullptr;
-    delete this;
+    sInstance.reset();
     kit::Trace("\nDESTROY-STHoliday done\n");
 }
 

@@ -9,7 +9,9 @@
 #include "kit/support/Trace.h"
 #include "model/MoneyList.h"
 #include "settings/Notices.h"
+
 #include "settings/Settings.h"
+#include <memory>
 
 #include <algorithm>
 
@@ -20,7 +22,7 @@ constexpr const char* kFileName = "money.list";
 constexpr size_t kMaxFileSize = 4 << 20;
 constexpr size_t kCodeLength = 3;
 
-STMoney* gInstance = nullptr;
+std::unique_ptr<STMoney> gInstance;
 
 std::vector<Wechselkurs> BuiltInTable()
 {
@@ -58,16 +60,15 @@ STMoney* STMoney::getSTMoney()
 {
     if (gInstance == nullptr) {
         // Published first: other threads may ask for the table while its alert is up.
-        gInstance = new STMoney;
+        gInstance.reset(new STMoney);
         gInstance->BuildMoneyTable();
     }
-    return gInstance;
+    return gInstance.get();
 }
 
 void STMoney::DeleteMe()
 {
-    gInstance = nullptr;
-    delete this;
+    gInstance.reset();
 }
 
 STMoney::STMoney()

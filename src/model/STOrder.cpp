@@ -42,15 +42,21 @@ int32 MonthOf(const Order& order, OrderDateKind kind)
 
 STOrder* STOrder::getSTOrder()
 {
-    if (!aOrderLZgr && DEFS_ORD_IO.size() >= kMinProjectNameLength)
-        new STOrder;
-    return aOrderLZgr;
+    if (!sInstance && DEFS_ORD_IO.size() >= kMinProjectNameLength) {
+        // Published before it loads, since checking the orders asks for the list.
+        sInstance.reset(new STOrder);
+        sInstance->Load();
+    }
+    return sInstance.get();
 }
 
 STOrder::STOrder()
     : projectName(DEFS_ORD_IO)
 {
-    aOrderLZgr = this;
+}
+
+void STOrder::Load()
+{
     if (projectName != kUnnamedProject) {
         LoadOrder(PathBesideProgram("defs", projectName, ".wqo"));
         const STWorker* workers = STWorker::getSTWorker();
@@ -66,7 +72,6 @@ STOrder::STOrder()
 STOrder::~STOrder()
 {
     ord_exist = false;
-    aOrderLZgr = nullptr;
     PostToApp('TUPD');
     ShowInDetails(nullptr, "unload", " .. ~STOrder() ");
 }
@@ -80,7 +85,7 @@ void STOrder::DeleteMe()
     if (be_app)
         ProjectLock::Pause(kNoticePause);
     DEFS_ORD_IO = "-";
-    delete this;
+    sInstance.reset();
     PostToApp('SW_U');
 }
 

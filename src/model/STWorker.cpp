@@ -50,16 +50,22 @@ void RefreshSubjobRows()
 
 STWorker* STWorker::getSTWorker()
 {
-    if (!sInstance && DEFS_WKO_IO.size() >= kMinProjectNameLength)
-        new STWorker;
-    return sInstance;
+    if (!sInstance && DEFS_WKO_IO.size() >= kMinProjectNameLength) {
+        // Published before it loads, since checking the workers asks for the list.
+        sInstance.reset(new STWorker);
+        sInstance->Load();
+    }
+    return sInstance.get();
 }
 
 STWorker::STWorker()
     : projectName(DEFS_ORD_IO)
     , subjobHours(Prefs::getSTPrefs()->subjob_duration)
 {
-    sInstance = this;
+}
+
+void STWorker::Load()
+{
     if (projectName != kUnnamedProject && projectName.size() > 2) {
         kit::Trace("WKO AUTOMATISCH LADEN\n");
         LoadWorker(PathBesideProgram("defs", projectName, ".wqw"));
@@ -73,7 +79,6 @@ STWorker::STWorker()
 STWorker::~STWorker()
 {
     wko_exist = false;
-    sInstance = nullptr;
 }
 
 void STWorker::DeleteMe()
@@ -85,7 +90,7 @@ void STWorker::DeleteMe()
         ProjectLock::Pause(kClosePause);
     PostToApp('Hres');
     DEFS_WKO_IO = "-";
-    delete this;
+    sInstance.reset();
 }
 
 int32 STWorker::RowOfID(int32 id) const

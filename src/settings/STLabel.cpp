@@ -6,23 +6,24 @@
 #include "kit/support/Trace.h"
 #include "settings/QJLabel.h"
 
+#include <memory>
+
 namespace {
 
-STLabel* gInstance = nullptr;
+std::unique_ptr<STLabel> gInstance;
 
 }
 
 STLabel* STLabel::getSTLabel()
 {
     if (gInstance == nullptr)
-        gInstance = new STLabel;
-    return gInstance;
+        gInstance.reset(new STLabel);
+    return gInstance.get();
 }
 
 void STLabel::DeleteMe()
 {
-    gInstance = nullptr;
-    delete this;
+    gInstance.reset();
 }
 
 STLabel::STLabel()
