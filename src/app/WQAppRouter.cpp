@@ -61,11 +61,6 @@ constexpr uint32 kOrderCommands[] = { 'o-DL', 'o_DL', 'o+DL', 'RPDL', 'OOF-', 'O
 constexpr uint32 kWorkerCommands[] = { 'WM2O', 'WADD', 'W+TF' };
 constexpr uint32 kPanelCommands[] = { 'fpOP', 'fSSA', 'fwLT', 'foLT', 'fwST', 'foST', 'f_LT' };
 
-bool IsOneOf(uint32 code, std::span<const uint32> codes)
-{
-    return std::ranges::find(codes, code) != codes.end();
-}
-
 BRect FrameAt(float x, float y, float width, float height)
 {
     return { x, y, x + width, y + height };

@@ -17,11 +17,6 @@ constexpr size_t kCodeLength = 4;
 constexpr size_t kMaxNameLength = 1023;
 constexpr size_t kLeastTextLength = 2;
 
-bool Contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
-
 // Empty when the attribute is missing or too short to mean anything.
 std::string TextAttribute(const BNode& node, const char* name, size_t maxLength)
 {

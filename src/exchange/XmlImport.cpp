@@ -12,11 +12,6 @@ namespace {
 // How far ExistJob found an order to match.
 enum Likeness : int32 { kOtherOrder, kSameName, kSameInfoA, kSameOrder };
 
-bool Contains(std::string_view text, std::string_view part)
-{
-    return text.find(part) != std::string_view::npos;
-}
-
 Likeness LikenessOf(const Order& order, const std::string& name, const std::string& infoA, const std::string& infoB)
 {
     if (!Contains(name, order.name))

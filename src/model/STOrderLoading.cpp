@@ -13,11 +13,8 @@
 
 LoadReport STOrder::LoadOrder(const std::string& path)
 {
-    std::string text;
-    LoadReport report = ReadRecordFile(path, text);
-    if (!report.Failed())
-        ReadSection(text, IsProjectPath(path) ? kTagProjectOrder : kTagListItem, report);
-    return report;
+    return LoadRecordSection(path, kTagProjectOrder,
+        [this](std::string_view text, std::string_view tag, LoadReport& report) { ReadSection(text, tag, report); });
 }
 
 void STOrder::ReadSection(std::string_view text, std::string_view tag, LoadReport& report)

@@ -340,11 +340,8 @@ void STWorker::SortedMWorkerList(BMenu* menu, uint32 code, const char* field, bo
 
 LoadReport STWorker::LoadWorker(const std::string& path)
 {
-    std::string text;
-    LoadReport report = ReadRecordFile(path, text);
-    if (!report.Failed())
-        ReadSection(text, IsProjectPath(path) ? kTagProjectWorker : kTagListItem, report);
-    return report;
+    return LoadRecordSection(path, kTagProjectWorker,
+        [this](std::string_view text, std::string_view tag, LoadReport& report) { ReadSection(text, tag, report); });
 }
 
 void STWorker::ReadSection(std::string_view text, std::string_view tag, LoadReport& report)

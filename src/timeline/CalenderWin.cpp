@@ -47,11 +47,6 @@ constexpr uint32 kTimelineNotices[] = { 'DLMO', 'MOVX', 'WBRO', 'WBRA', 'WBKN', 
 constexpr uint32 kIgnoredCodes[] = { 'W+TE', 'O+TE', 'SCTM', 'CaWR', 'CaWm', 'CaW<', 'CaWH', 'CaWL', 'CaW>', 'CaW2',
     B_KEY_UP, B_UNMAPPED_KEY_UP, B_UNMAPPED_KEY_DOWN, B_MODIFIERS_CHANGED, B_MOUSE_DOWN, B_MOUSE_UP, B_MOUSE_MOVED };
 
-bool IsAmong(uint32 code, std::span<const uint32> codes)
-{
-    return std::ranges::count(codes, code) > 0;
-}
-
 struct CardPage {
     uint32 command;
     int32 kind;
@@ -142,7 +137,7 @@ void CalenderWin::DispatchMessage(BMessage* message, BHandler* handler)
 
 void CalenderWin::MessageReceived(BMessage* message)
 {
-    if (HandleTimelineCommand(message) || HandleMenuNotice(message) || IsAmong(message->what, kIgnoredCodes))
+    if (HandleTimelineCommand(message) || HandleMenuNotice(message) || IsOneOf(message->what, kIgnoredCodes))
         return;
 
     switch (message->what) {
@@ -182,7 +177,7 @@ void CalenderWin::MessageReceived(BMessage* message)
         kit::Trace(" CWin::ScanDefsFolderBMI() ->USE_FILEPANEL return\n");
         break;
     default:
-        if (IsAmong(message->what, kApplicationCommands)) {
+        if (IsOneOf(message->what, kApplicationCommands)) {
             PostToApp(*message);
             break;
         }
@@ -242,7 +237,7 @@ bool CalenderWin::HandleTimelineCommand(BMessage* message)
         Wheel4Scrollbars(message);
         break;
     default:
-        if (!IsAmong(message->what, kTimelineNotices))
+        if (!IsOneOf(message->what, kTimelineNotices))
             return false;
         fTimeline->MessageReceived(message);
     }
