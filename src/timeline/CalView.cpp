@@ -15,7 +15,7 @@
 #include "timeline/CalMoverView.h"
 #include "timeline/TimelineHeader.h"
 #include "timeline/WBalken.h"
-#include "widgets/Hotkeys.h"
+#include "settings/Hotkeys.h"
 #include "widgets/MenuItems.h"
 
 #include <algorithm>

@@ -22,7 +22,7 @@
 #include "timeline/MainMenuBar.h"
 #include "timeline/MainToolBar.h"
 #include "widgets/CalCard.h"
-#include "widgets/Hotkeys.h"
+#include "settings/Hotkeys.h"
 #include "widgets/QJLangMenu.h"
 
 #include <algorithm>

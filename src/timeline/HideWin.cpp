@@ -13,7 +13,7 @@
 #include "settings/Prefs.h"
 #include "settings/Settings.h"
 #include "timeline/HideMask.h"
-#include "widgets/Hotkeys.h"
+#include "settings/Hotkeys.h"
 
 namespace {
 

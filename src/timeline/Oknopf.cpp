@@ -12,7 +12,7 @@
 #include "timeline/MoverView.h"
 #include "timeline/RowMenus.h"
 #include "timeline/WBalken.h"
-#include "widgets/Hotkeys.h"
+#include "settings/Hotkeys.h"
 
 namespace {
 

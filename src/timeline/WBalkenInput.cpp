@@ -14,7 +14,7 @@
 #include "timeline/MouseInput.h"
 #include "timeline/RowDrag.h"
 #include "timeline/RowMenus.h"
-#include "widgets/Hotkeys.h"
+#include "settings/Hotkeys.h"
 
 namespace {
 

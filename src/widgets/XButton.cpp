@@ -11,7 +11,7 @@
 #include "kit/interface/Window.h"
 #include "kit/support/Trace.h"
 #include "settings/Settings.h"
-#include "widgets/Hotkeys.h"
+#include "settings/Hotkeys.h"
 
 #include <cmath>
 

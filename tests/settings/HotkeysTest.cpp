@@ -1,4 +1,4 @@
-#include "widgets/Hotkeys.h"
+#include "settings/Hotkeys.h"
 
 #include "base/ProjectLock.h"
 #include "kit/interface/KeyCodes.h"

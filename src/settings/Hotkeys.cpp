@@ -1,11 +1,11 @@
-#include "widgets/Hotkeys.h"
+#include "settings/Hotkeys.h"
 
 #include "base/Post.h"
+#include "base/ProjectGlobals.h"
 #include "base/ProjectLock.h"
 #include "base/Text.h"
 #include "kit/interface/KeyCodes.h"
 #include "kit/support/Trace.h"
-#include "model/STWorker.h"
 #include "settings/Notices.h"
 
 namespace {
@@ -107,7 +107,7 @@ bool PostBound(const Bindings& bindings, int32 key, int32 sender)
 bool AllowsControlKeys()
 {
     ProjectLock lock;
-    const bool hasProject = STWorker::getSTWorker();
+    const bool hasProject = wko_exist;
     kit::Trace("B_CONTROL_KEY\n%s", hasProject ? "we have an project !\n" : "sorry, no project !\n");
     return hasProject;
 }
