@@ -267,11 +267,43 @@ inline constexpr const char* docmsg[] = {
     nullptr,
 };
 
+// Texts of the tool windows that no other table holds, one block a window. Each window adds its own tables at its
+// mark, and lists them at the same mark below.
+
+// -- order: the order window and its panels
+
+// -- worker: the worker window, the week model and the People picker
+
+// -- card: the card window and its pages
+
+// -- prefs: the preferences window and the format lines
+
+// -- stats: the statistics window
+
+// -- finance: the finance window and the exchange rates
+
+// -- details: the details window
+
 // The tables that are registered with the translation engine.
 inline constexpr LabelTable kTranslatedTables[] = {
     progn, w_labs, butlab, pb_lab, o_stat, o_typ, o_labs, c_mons, c_over, wdaysn, calmnu,
     calbut, pretxt, htmtxt, templn, tmomnu, usrmnu, zetmsg, statsmsg, curlab, infalt, colvec,
     docmsg,
+
+    // -- order
+
+    // -- worker
+
+    // -- card
+
+    // -- prefs
+
+    // -- stats
+
+    // -- finance
+
+    // -- details
+
 };
 
 // The tables below are never translated.
