@@ -3,9 +3,9 @@
 // rebuild should stay within 100 ms, a new layout within 50 ms, a drag step within 16 ms and "resident_MB"
 // below 150.
 
-#include "app/Settings.h"
 #include "base/ProjectLock.h"
 #include "kit/testing/InputDriver.h"
+#include "settings/Settings.h"
 #include "tests/support/TestProject.h"
 #include "timeline/CalView.h"
 #include "timeline/CalenderWin.h"

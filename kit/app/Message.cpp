@@ -1,5 +1,7 @@
 #include "kit/app/Message.h"
 
+#include "kit/support/Trace.h"
+
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -364,5 +366,5 @@ void BMessage::PrintToStream() const
         for (int32 index = 0; index < std::ssize(field.values); ++index)
             text += "    " + field.name + " (" + CodeText(field.type) + ") = " + DescribeValue(field, index) + "\n";
     }
-    std::printf("%s}\n", text.c_str());
+    kit::Trace("%s}\n", text.c_str());
 }

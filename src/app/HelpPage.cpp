@@ -1,6 +1,5 @@
 #include "app/HelpPage.h"
 
-#include "app/Prefs.h"
 #include "base/Alerts.h"
 #include "base/Output.h"
 #include "base/Paths.h"
@@ -8,9 +7,10 @@
 #include "kit/storage/Entry.h"
 #include "kit/storage/Query.h"
 #include "kit/storage/VolumeRoster.h"
+#include "kit/support/Trace.h"
+#include "settings/Prefs.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <sys/stat.h>
 
 namespace {
@@ -44,7 +44,7 @@ std::vector<HelpPage> FindReadablePages()
     std::vector<HelpPage> pages;
     for (BEntry entry; query.GetNextEntry(&entry) == B_OK;) {
         const std::string path = BPath(&entry).Path();
-        printf("\t %-50s  \n", path.c_str());
+        kit::Trace("\t %-50s  \n", path.c_str());
         struct stat status { };
         if (IfExist(path) && entry.GetStat(&status) == B_OK)
             pages.push_back({ path, status.st_ctime });
@@ -71,10 +71,10 @@ std::string ChooseHelpPage(const std::vector<HelpPage>& found, int32 languageCod
     }
 
     if (chosen.empty()) {
-        printf(" use Default: %-50s \n", english.c_str());
+        kit::Trace(" use Default: %-50s \n", english.c_str());
         return english;
     }
-    printf(" * %-50s [selected]\n", chosen.c_str());
+    kit::Trace(" * %-50s [selected]\n", chosen.c_str());
     return chosen;
 }
 

@@ -1,11 +1,10 @@
 #include "app/StartScripts.h"
 
-#include "base/BirthdayPage.h"
 #include "base/Paths.h"
 #include "base/Text.h"
 #include "kit/storage/AtomicFile.h"
-
-#include <cstdio>
+#include "kit/support/Trace.h"
+#include "reports/BirthdayPage.h"
 
 namespace {
 
@@ -40,20 +39,20 @@ void WriteWhenMissing(const char* name, const std::string& script)
 {
     const std::string path = PathBesideProgram({}, name);
     if (IfExist(path)) {
-        printf(" %s exist ", name);
+        kit::Trace(" %s exist ", name);
         return;
     }
 
-    printf("'%s' ", path.c_str());
-    printf(WriteFileAtomically(path, script, kScriptMode) == B_OK ? " build\n" : " can't write\n");
+    kit::Trace("'%s' ", path.c_str());
+    kit::Trace(WriteFileAtomically(path, script, kScriptMode) == B_OK ? " build\n" : " can't write\n");
 }
 
 }
 
 void BuildOwnScripts(const std::string& programPath)
 {
-    printf("BuildOwnScripts:\n");
+    kit::Trace("BuildOwnScripts:\n");
     WriteWhenMissing("birthday.sh", BirthdayScript(programPath));
     WriteWhenMissing("calendar.sh", CalendarScript(programPath));
-    printf("\n");
+    kit::Trace("\n");
 }

@@ -1,9 +1,5 @@
 #include "app/WQApp.h"
 
-#include "app/Prefs.h"
-#include "app/ProjectDocument.h"
-#include "app/STLabel.h"
-#include "app/Settings.h"
 #include "base/Alerts.h"
 #include "base/FileTypes.h"
 #include "base/ProgramBeep.h"
@@ -13,8 +9,12 @@
 #include "kit/backend/Backend.h"
 #include "kit/interface/Alert.h"
 #include "kit/tracker/FilePanel.h"
+#include "model/ProjectDocument.h"
 #include "model/STMoney.h"
 #include "model/STWorker.h"
+#include "settings/Prefs.h"
+#include "settings/STLabel.h"
+#include "settings/Settings.h"
 #include "timeline/CalenderWin.h"
 
 namespace {

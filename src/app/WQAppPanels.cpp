@@ -1,15 +1,15 @@
 #include "app/WQApp.h"
 
-#include "app/Labels.h"
-#include "app/ProjectDocument.h"
 #include "base/CalDay.h"
 #include "base/Paths.h"
 #include "base/ProjectLock.h"
 #include "base/Text.h"
 #include "kit/interface/Window.h"
 #include "kit/tracker/FilePanel.h"
+#include "model/ProjectDocument.h"
 #include "model/STOrder.h"
 #include "model/STWorker.h"
+#include "settings/Labels.h"
 
 namespace {
 

@@ -1,21 +1,21 @@
 #include "app/WQApp.h"
 
-#include "app/Labels.h"
-#include "app/ProjectDocument.h"
-#include "app/Settings.h"
 #include "base/Alerts.h"
 #include "base/FourCharCode.h"
-#include "base/Notices.h"
 #include "base/ProjectGlobals.h"
 #include "base/ProjectLock.h"
 #include "base/Text.h"
 #include "config/ConfigCard.h"
 #include "kit/interface/Alert.h"
+#include "kit/support/Trace.h"
+#include "model/ProjectDocument.h"
 #include "model/STHolidays.h"
 #include "model/STOrder.h"
 #include "model/STWorker.h"
+#include "settings/Labels.h"
+#include "settings/Notices.h"
+#include "settings/Settings.h"
 
-#include <cstdio>
 #include <unistd.h>
 
 namespace {
@@ -59,11 +59,11 @@ void WQApp::OpenProjekt(const BMessage* request)
     entry_ref ref;
     request->FindRef("refs", &ref);
     if (!request->HasString("open") && ref.name.empty()) {
-        std::printf("Err Filename - no ref\n");
+        kit::Trace("Err Filename - no ref\n");
         return;
     }
     if (STWorker::getSTWorker()) {
-        std::printf(" CANT APPEND.. \n");
+        kit::Trace(" CANT APPEND.. \n");
         AnyAlert("Close Project first..", "OK");
         return;
     }
@@ -87,7 +87,7 @@ void WQApp::OpenProjekt(const BMessage* request)
 void WQApp::SaveProjekt(const BMessage*)
 {
     if (!STWorker::getSTWorker()) {
-        std::printf("App no Worker\n");
+        kit::Trace("App no Worker\n");
         return;
     }
     if (!SaveDocument())
@@ -100,11 +100,11 @@ void WQApp::SaveWithName(const BMessage* request)
 {
     std::string typed;
     if (request->FindString("name", &typed) != B_OK && request->FindString("save_as", &typed) != B_OK) {
-        std::printf("Err Filename\n");
+        kit::Trace("Err Filename\n");
         return;
     }
     if (!wko_exist || !ord_exist) {
-        std::printf(wko_exist ? "no 0 return\n" : "no w return\n");
+        kit::Trace(wko_exist ? "no 0 return\n" : "no w return\n");
         return;
     }
     const std::string name = ProjectNameOf(typed);
@@ -166,14 +166,14 @@ void WQApp::DoWithOrder(const BMessage* message)
     STOrder* orders = STOrder::getSTOrder();
     if (!orders) {
         ord_exist = false;
-        std::printf("DoWithOrder %s CANCELD\n", long2asc(message->what).c_str());
+        kit::Trace("DoWithOrder %s CANCELD\n", long2asc(message->what).c_str());
         return;
     }
 
     switch (message->what) {
     case 'C2PR':
         if (orders->lastSort == kNotSorted)
-            std::printf("oops - restore priority \n");
+            kit::Trace("oops - restore priority \n");
         PostMessage(orders->lastSort == kSortedByPlanDate ? 'OsDD' : 'OsPD');
         break;
     case 'OOF+':
@@ -251,7 +251,7 @@ void WQApp::DoWithOrder(const BMessage* message)
         orders->SetLiveColors();
         break;
     default:
-        std::printf("WQ-App::DoWithOrder? '%s'\n", long2asc(message->what).c_str());
+        kit::Trace("WQ-App::DoWithOrder? '%s'\n", long2asc(message->what).c_str());
     }
 }
 
@@ -268,7 +268,7 @@ void WQApp::DoWithWorker(const BMessage* message)
     STWorker* workers = STWorker::getSTWorker();
     if (!workers) {
         wko_exist = false;
-        std::printf("DoWithWorker %s CANCELD\n", long2asc(message->what).c_str());
+        kit::Trace("DoWithWorker %s CANCELD\n", long2asc(message->what).c_str());
         return;
     }
 
@@ -291,14 +291,14 @@ void WQApp::DoWithWorker(const BMessage* message)
         workers->PrintKurzarbeitAsc();
         break;
     default:
-        std::printf("WQ-App::DoWithWorker? '%s'\n", long2asc(message->what).c_str());
+        kit::Trace("WQ-App::DoWithWorker? '%s'\n", long2asc(message->what).c_str());
     }
 }
 
 void WQApp::DoWithHolidays(const BMessage* message)
 {
     if (message->what != 'Hrel') {
-        std::printf("WQ-App::DoWithHolidays? '%s'\n", long2asc(message->what).c_str());
+        kit::Trace("WQ-App::DoWithHolidays? '%s'\n", long2asc(message->what).c_str());
         return;
     }
 

@@ -1,10 +1,6 @@
 #include "app/WQApp.h"
 
 #include "app/HelpPage.h"
-#include "app/Prefs.h"
-#include "app/ProjectDocument.h"
-#include "app/Settings.h"
-#include "base/BirthdayPage.h"
 #include "base/FourCharCode.h"
 #include "base/Output.h"
 #include "base/Pivotrix.h"
@@ -14,14 +10,18 @@
 #include "editors/OEditWin.h"
 #include "editors/OrderWindow.h"
 #include "editors/ZivuvivWindow.h"
+#include "kit/support/Trace.h"
+#include "model/ProjectDocument.h"
 #include "model/STOrder.h"
 #include "model/STWorker.h"
+#include "reports/BirthdayPage.h"
+#include "settings/Prefs.h"
+#include "settings/Settings.h"
 #include "stats/MnyWin.h"
 #include "stats/TartWin.h"
 #include "timeline/CalenderWin.h"
 #include "timeline/HideWin.h"
 
-#include <cstdio>
 #include <span>
 
 namespace {
@@ -61,11 +61,6 @@ constexpr uint32 kOrderCommands[] = { 'o-DL', 'o_DL', 'o+DL', 'RPDL', 'OOF-', 'O
 constexpr uint32 kWorkerCommands[] = { 'WM2O', 'WADD', 'W+TF' };
 constexpr uint32 kPanelCommands[] = { 'fpOP', 'fSSA', 'fwLT', 'foLT', 'fwST', 'foST', 'f_LT' };
 
-bool IsOneOf(uint32 code, std::span<const uint32> codes)
-{
-    return std::ranges::find(codes, code) != codes.end();
-}
-
 BRect FrameAt(float x, float y, float width, float height)
 {
     return { x, y, x + width, y + height };
@@ -93,7 +88,7 @@ void WQApp::MessageReceived(BMessage* message)
     case 'HVNc':
         break;
     default:
-        std::printf("Default WQ-App: '%s'\n", long2asc(message->what).c_str());
+        kit::Trace("Default WQ-App: '%s'\n", long2asc(message->what).c_str());
         BApplication::MessageReceived(message);
     }
 }
@@ -222,10 +217,10 @@ bool WQApp::HandleWindowMessage(const BMessage* message)
     case 'WQPC':
         break;
     case 'WQEC':
-        std::printf("oeWin=NULL\n");
+        kit::Trace("oeWin=NULL\n");
         break;
     case 'WQHI':
-        std::printf("hiWin=NULL\n");
+        kit::Trace("hiWin=NULL\n");
         break;
     case 'WQTO':
     case 'WQTC':
@@ -258,7 +253,7 @@ void WQApp::SendToClass(int32 windowClass, const BMessage* message)
     if (windowClass == kCalendarWindowAlias)
         windowClass = kCalendarWindow;
     if (std::ranges::find(kRoutes, windowClass, &Route::window) == std::end(kRoutes))
-        std::printf("SendToClass: witch? %d \n", windowClass);
+        kit::Trace("SendToClass: witch? %d \n", windowClass);
     else
         fWindows[windowClass].SendMessage(message);
 }

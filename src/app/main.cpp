@@ -1,6 +1,5 @@
 #include "app/StartScripts.h"
 #include "app/WQApp.h"
-#include "base/BirthdayPage.h"
 #include "base/Clock.h"
 #include "base/Datum.h"
 #include "base/Edition.h"
@@ -10,6 +9,7 @@
 #include "kit/app/Clipboard.h"
 #include "kit/storage/FindDirectory.h"
 #include "kit/support/Spawn.h"
+#include "reports/BirthdayPage.h"
 #include "widgets/CalCard.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "base/ColorGenerator.h"
 
 #include "kit/interface/InterfaceDefs.h"
+#include "kit/support/Trace.h"
 
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -59,7 +59,7 @@ rgb_color PaletteColor(int32 palette, int32 selector, uint8 rising)
     case kPaletteGreyBlue:
         return { rising, rising, selector == 0 ? rising : falling, 0 };
     default:
-        printf("oops default color\n");
+        kit::Trace("oops default color\n");
         return { rising, falling, rising, 0 };
     }
 }

@@ -4,10 +4,10 @@
 #include "base/Text.h"
 #include "kit/interface/View.h"
 #include "kit/support/OS.h"
+#include "kit/support/Trace.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <initializer_list>
 
 namespace {
@@ -106,10 +106,19 @@ void FlashView(BView* view, int32_t count)
     view->Draw(view->Bounds());
 }
 
+void DrawStatusBox(BView* menu, BRect item, rgb_color color)
+{
+    BRect box = item.InsetByCopy(0, 4.5f);
+    box.right = 15;
+    menu->FillRect(box);
+    menu->SetHighColor(color);
+    menu->FillRect(box.InsetByCopy(1, 1));
+}
+
 void Flipper(BView* view, bool expanded)
 {
     if (!HasParent(view)) {
-        std::printf(view == nullptr ? "FLIPPER=NULL\n" : "FLIPPER-Dad=NULL\n");
+        kit::Trace(view == nullptr ? "FLIPPER=NULL\n" : "FLIPPER-Dad=NULL\n");
         return;
     }
 
@@ -254,7 +263,7 @@ void gCropDrawString(BView* view, const std::string& text, BPoint position, bool
 {
     const float room = view->Bounds().Width() - 5 - position.x;
     if (room < 0) {
-        std::printf(" gTextPos.X ausserhalb -return\n");
+        kit::Trace(" gTextPos.X ausserhalb -return\n");
         return;
     }
 
@@ -270,7 +279,7 @@ void gCropDrawString(BView* view, const std::string& text, BPoint position, bool
     while (!cut.empty() && font.StringWidth(cut) > room)
         cut = CutText(cut, cut.size() - 1);
     if (cut.empty()) {
-        std::printf(" gTxt wird zu kurz -return\n");
+        kit::Trace(" gTxt wird zu kurz -return\n");
         return;
     }
     view->DrawString(cut + "_", position);
@@ -295,7 +304,7 @@ std::string rgb2str(rgb_color color)
 void AddToolTip(BView* view, const char* text)
 {
     if (view == nullptr || text == nullptr) {
-        std::printf(view == nullptr ? "AddTT: bad view\n" : "AddTT: bad text\n");
+        kit::Trace(view == nullptr ? "AddTT: bad view\n" : "AddTT: bad text\n");
         return;
     }
     if (IsHarveztone())

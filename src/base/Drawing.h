@@ -2,6 +2,7 @@
 
 #include "kit/interface/GraphicsDefs.h"
 #include "kit/interface/Point.h"
+#include "kit/interface/Rect.h"
 
 #include <cstdint>
 #include <string>
@@ -32,6 +33,9 @@ void SetPenColors(BView* view, rgb_color color);
 
 // Inverts the view and back `count` times, 64 ms each, and then draws it.
 void FlashView(BView* view, int32_t count);
+
+// The small box in a status colour before the label of a menu item with the frame `item`.
+void DrawStatusBox(BView* menu, BRect item, rgb_color color);
 
 // The expand/collapse triangle at the view's top-left corner.
 void Flipper(BView* view, bool expanded);

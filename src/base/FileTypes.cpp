@@ -6,9 +6,8 @@
 #include "kit/interface/Bitmap.h"
 #include "kit/storage/MimeType.h"
 #include "kit/storage/NodeInfo.h"
+#include "kit/support/Trace.h"
 #include "kit/translation/TranslationUtils.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -27,18 +26,18 @@ void SetIcons(BMimeType& type, Icon large, Icon small)
 void InstallPersonType()
 {
     BMimeType type(kPersonFileType);
-    printf("     PERSON is %s", InstalledText(type));
+    kit::Trace("     PERSON is %s", InstalledText(type));
     if (!type.IsInstalled()) {
         SetIcons(type, Icon::PersonLarge, Icon::PersonSmall);
-        printf("ICON MICN  -> installed");
+        kit::Trace("ICON MICN  -> installed");
     }
-    printf("\n");
+    kit::Trace("\n");
 }
 
 void InstallIconType()
 {
     BMimeType type(kIconFileType);
-    printf("GARFIK-ICON is %s\n", InstalledText(type));
+    kit::Trace("GARFIK-ICON is %s\n", InstalledText(type));
     if (type.IsInstalled())
         return;
 
@@ -50,7 +49,7 @@ void InstallIconType()
 void InstallProjectType()
 {
     BMimeType type(kProjectFileType);
-    printf("    WQ-MIME is %s\n", InstalledText(type));
+    kit::Trace("    WQ-MIME is %s\n", InstalledText(type));
     type.SetShortDescription("WQ File");
     type.SetLongDescription("Harvetone Data-File");
     SetIcons(type, Icon::DataFileLarge, Icon::DataFileSmall);
@@ -61,8 +60,8 @@ void InstallProjectType()
     type.SetFileExtensions(&extensions);
 
     type.SetPreferredApp(kAppSignature);
-    printf(" ->'%s' ", kAppSignature);
-    printf(type.Install() == B_OK ? "->done\n" : "->failed\n");
+    kit::Trace(" ->'%s' ", kAppSignature);
+    kit::Trace(type.Install() == B_OK ? "->done\n" : "->failed\n");
 }
 
 }
@@ -78,7 +77,7 @@ bool IsNodeTypeOk(const std::string& path, std::string_view text)
 {
     const std::string type = FileType(path);
     const bool matches = !type.empty() && type.find(text) != type.npos;
-    printf("NodeInfo:'%s' (part:'%s') %s\n", type.c_str(), std::string(text).c_str(), matches ? "ok" : "false");
+    kit::Trace("NodeInfo:'%s' (part:'%s') %s\n", type.c_str(), std::string(text).c_str(), matches ? "ok" : "false");
     return matches;
 }
 
@@ -86,6 +85,6 @@ std::unique_ptr<BBitmap> GetImage(const std::string& path)
 {
     std::unique_ptr<BBitmap> bitmap = BTranslationUtils::GetBitmap(path.c_str());
     if (!bitmap && IfExist(path))
-        printf("\302\240can't translate '%s'\n", path.c_str());
+        kit::Trace("\302\240can't translate '%s'\n", path.c_str());
     return bitmap;
 }

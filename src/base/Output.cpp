@@ -9,10 +9,10 @@
 #include "kit/interface/View.h"
 #include "kit/print/PrintJob.h"
 #include "kit/storage/AtomicFile.h"
+#include "kit/support/Trace.h"
 #include "kit/translation/ImageCodec.h"
 
 #include <atomic>
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 
@@ -25,11 +25,11 @@ bool ConfirmPrinting(BPrintJob& job)
 {
     ProjectLock::Released released;
     if (job.ConfigPage() != B_OK) {
-        std::printf("<1>result not B_OK\n");
+        kit::Trace("<1>result not B_OK\n");
         return false;
     }
     if (job.ConfigJob() != B_OK) {
-        std::printf("<2>result not B_OK\n");
+        kit::Trace("<2>result not B_OK\n");
         return false;
     }
     return true;
@@ -75,16 +75,16 @@ void OpenFileWithTracker(const char* path, int32_t, const BMessage* message)
     if (path != nullptr)
         argument += path;
 
-    std::printf("\n= [%s]\n", argument.c_str());
+    kit::Trace("\n= [%s]\n", argument.c_str());
     if (OpenWithDesktop(argument) != B_OK)
-        std::printf("Error opening '%s'\n", argument.c_str());
+        kit::Trace("Error opening '%s'\n", argument.c_str());
 }
 
 void ViewPrint(BView* view)
 {
     static std::atomic<int> jobCount = 0;
 
-    std::printf("\nnew printing...\n");
+    kit::Trace("\nnew printing...\n");
     view->AllAttached();
     view->Invalidate();
 
@@ -105,19 +105,19 @@ void ViewPrint(BView* view)
 
 int32_t LocalImageSave(const std::string& path, const BBitmap* bitmap, mode_t mode)
 {
-    std::printf("LocalImageSave: '%s'\n", path.c_str());
+    kit::Trace("LocalImageSave: '%s'\n", path.c_str());
     if (bitmap == nullptr) {
-        std::printf("Error Bitmap is NULL \n");
+        kit::Trace("Error Bitmap is NULL \n");
         return -1;
     }
 
     std::optional<std::string> bytes = EncodeImage(ImageOfBitmap(*bitmap), ImageFormatOf(path));
     if (!bytes) {
-        std::printf("Error writing '%s' %d\n", path.c_str(), B_BAD_VALUE);
+        kit::Trace("Error writing '%s' %d\n", path.c_str(), B_BAD_VALUE);
         return -1;
     }
     if (WriteFileAtomically(path, *bytes, mode) != B_OK) {
-        std::printf("Error creat '%s'\n", path.c_str());
+        kit::Trace("Error creat '%s'\n", path.c_str());
         return -1;
     }
     return 0;

@@ -3,8 +3,8 @@
 #include "base/Edition.h"
 #include "base/ProjectGlobals.h"
 #include "kit/storage/FindDirectory.h"
+#include "kit/support/Trace.h"
 
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <sys/stat.h>
@@ -28,7 +28,7 @@ std::string BuildPath(std::string_view file, std::string_view folder, std::strin
     if (const size_t slash = path.rfind('/'); slash != path.npos)
         path.erase(slash + 1);
     else
-        printf(" [%s] [%zu] [%c] not found! \n", path.c_str(), path.size(), '/');
+        kit::Trace(" [%s] [%zu] [%c] not found! \n", path.c_str(), path.size(), '/');
 
     if (!folder.empty())
         path.append(folder).append("/");
@@ -43,7 +43,7 @@ std::string PathBesideProgram(std::string_view folder, std::string_view name, st
 std::string GetPathHVN(std::string_view folder, std::string_view name, std::string_view extension)
 {
     if (folder.empty()) {
-        printf(" :: missing ord\n");
+        kit::Trace(" :: missing ord\n");
         return {};
     }
 
@@ -76,10 +76,10 @@ void MakeProgramFolders()
     for (const char* name : { "templates", "defs" }) {
         const std::string folder = PathBesideProgram({}, name);
         if (IsFolder(folder))
-            printf(" ../%s OK\n", name);
+            kit::Trace(" ../%s OK\n", name);
         else if (mkdir(folder.c_str(), kFolderMode) == 0)
-            printf("mkdir");
+            kit::Trace("mkdir");
         else
-            printf("mkdir %s: %s\n", folder.c_str(), strerror(errno));
+            kit::Trace("mkdir %s: %s\n", folder.c_str(), strerror(errno));
     }
 }

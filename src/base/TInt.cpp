@@ -1,10 +1,10 @@
 #include "base/TInt.h"
 
 #include "base/Text.h"
+#include "kit/support/Trace.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace {
@@ -40,7 +40,7 @@ int32 ReadMinutes(std::string_view digits)
 
     // People type decimal hours too: ",75" and what lies near it means three quarters.
     const int32 replacement = minutes < 74 ? 0 : 45;
-    printf("\n min %s goes %d ", std::string(digits).c_str(), replacement);
+    kit::Trace("\n min %s goes %d ", std::string(digits).c_str(), replacement);
     return replacement;
 }
 

@@ -14,6 +14,11 @@ std::string CutText(std::string_view text, size_t maxBytes);
 // The first `count` UTF-8 characters of text.
 std::string FirstCharacters(std::string_view text, size_t count);
 
+inline bool Contains(std::string_view text, std::string_view part)
+{
+    return text.find(part) != std::string_view::npos;
+}
+
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
 // text without any of the given characters.

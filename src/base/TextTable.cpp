@@ -1,9 +1,9 @@
 #include "base/TextTable.h"
 
 #include "base/Text.h"
+#include "kit/support/Trace.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -53,7 +53,7 @@ Piece PlainLine(std::string_view text, int32 index)
 {
     const Piece line = PieceBetweenSingles(text, kLineEnds, index);
     if (line && line->size() > kLongLine)
-        printf("** text to long ! (%zu)**\n", line->size());
+        kit::Trace("** text to long ! (%zu)**\n", line->size());
     return line;
 }
 
@@ -62,7 +62,7 @@ std::optional<std::string> Answer(Piece piece)
     if (piece)
         return std::string(*piece);
 
-    printf(" --EOB\n");
+    kit::Trace(" --EOB\n");
     return std::nullopt;
 }
 
@@ -80,7 +80,7 @@ std::optional<std::string> BlankSeparatedField(Piece line, int32 field)
 std::optional<std::string> GetExplode(std::string_view text, int32 line, int32 field)
 {
     if (text.size() >= kExplodeBufferSize - 1) {
-        printf("** text to long ! (%zu) %zu**\n", text.size(), kExplodeBufferSize);
+        kit::Trace("** text to long ! (%zu) %zu**\n", text.size(), kExplodeBufferSize);
         return std::nullopt;
     }
     return BlankSeparatedField(PieceBetweenRuns(text, kLineEnds, line, "\t"), field);

@@ -1,9 +1,7 @@
 #include "base/WkoWeek.h"
 
-#include "app/Labels.h"
 #include "base/Text.h"
-
-#include <cstdio>
+#include "kit/support/Trace.h"
 
 namespace {
 
@@ -18,11 +16,11 @@ daymark NewDayMark(std::string_view name, TInt start, TInt hours, TInt breakTime
     return { start, hours, breakTime, end, name.empty() ? "..na......" : CutText(name, kMaxNameLength) };
 }
 
-wkoweek NewWkoWeek()
+wkoweek NewWkoWeek(const std::array<std::string, 7>& names)
 {
     wkoweek week;
     for (int32 weekday = 0; weekday < std::ssize(week); ++weekday) {
-        const char* name = Tr(wdaysn, weekday);
+        const std::string& name = names[weekday];
         week[weekday] = weekday < kSaturday ? NewDayMark(name, 700, 800, 45, 1545) : NewDayMark(name, 700, 0, 45, 0);
     }
     return week;
@@ -48,6 +46,6 @@ TInt SetETime(daymark& day)
 void WPrintToStream(const wkoweek& week)
 {
     for (const daymark& day : week)
-        printf("[%10s|%4d|%4d|%4d|%4d]\n", day.name.c_str(), day.start, day.hours, day.breakTime, day.end);
-    printf(" Summe AktStd.:'%s'\n", TInt2str(SumAktWkoWeek(week)).c_str());
+        kit::Trace("[%10s|%4d|%4d|%4d|%4d]\n", day.name.c_str(), day.start, day.hours, day.breakTime, day.end);
+    kit::Trace(" Summe AktStd.:'%s'\n", TInt2str(SumAktWkoWeek(week)).c_str());
 }

@@ -23,8 +23,8 @@ using wkoweek = std::array<daymark, 7>;
 // An empty name is stored as "..na......".
 daymark NewDayMark(std::string_view name, TInt start, TInt hours, TInt breakTime, TInt end);
 
-// Monday to Friday from 7:00, eight hours with a break of 45 minutes; named in the user's language.
-wkoweek NewWkoWeek();
+// Monday to Friday from 7:00, eight hours with a break of 45 minutes; the days named from Monday on.
+wkoweek NewWkoWeek(const std::array<std::string, 7>& names);
 
 TInt SumAktWkoWeek(const wkoweek& week);
 

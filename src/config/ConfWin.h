@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Labels.h"
 #include "base/Post.h"
+#include "settings/Labels.h"
 #include "widgets/StandInWindow.h"
 
 // The preferences window.

@@ -1,6 +1,5 @@
 #include "config/ConfigCard.h"
 
-#include "app/Labels.h"
 #include "base/CalDay.h"
 #include "base/Post.h"
 #include "base/ProjectLock.h"
@@ -8,6 +7,7 @@
 #include "kit/interface/Button.h"
 #include "kit/interface/StringView.h"
 #include "kit/interface/TextControl.h"
+#include "settings/Labels.h"
 #include "widgets/StandInWindow.h"
 
 ConfigCard* ConfigCard::getConfigCard(BRect frame, const char*, const BMessage* request, int32 page, BRect size)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Labels.h"
-#include "app/Prefs.h"
+#include "settings/Labels.h"
+#include "settings/Prefs.h"
 #include "widgets/StandInWindow.h"
 
 // The details window, at the frame that the preferences keep.

@@ -1,10 +1,10 @@
 #include "editors/OrderWindow.h"
 
-#include "app/Labels.h"
-#include "app/Prefs.h"
-#include "app/Settings.h"
 #include "base/Post.h"
 #include "base/ProjectLock.h"
+#include "settings/Labels.h"
+#include "settings/Prefs.h"
+#include "settings/Settings.h"
 
 OrderWindow::OrderWindow(BRect frame)
     : StandInWindow(frame, Tr("Order"), kKeyFromOrderWindow, '2000', 'WQOC')

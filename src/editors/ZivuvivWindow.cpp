@@ -1,9 +1,9 @@
 #include "editors/ZivuvivWindow.h"
 
-#include "app/Labels.h"
-#include "app/Settings.h"
 #include "base/Post.h"
 #include "base/ProjectLock.h"
+#include "settings/Labels.h"
+#include "settings/Settings.h"
 
 ZivuvivWindow::ZivuvivWindow(BRect frame)
     : StandInWindow(frame, Tr("Worker"), kKeyFromWorkerWindow, '3000', 'WQWC')

@@ -4,11 +4,11 @@
 #include "base/ProjectLock.h"
 #include "base/Text.h"
 #include "kit/mail/MailMessage.h"
+#include "kit/support/Trace.h"
 #include "model/STOrder.h"
 #include "model/STWorker.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -28,7 +28,7 @@ std::vector<const Worker*> Recipients(const Order& order, const STWorker& worker
         if (!worker)
             continue;
         if (worker->alias.find('@') == std::string::npos)
-            std::printf("Bad ADRESS: %s\n", worker->alias.c_str());
+            kit::Trace("Bad ADRESS: %s\n", worker->alias.c_str());
         else if (std::ranges::find(recipients, worker) == recipients.end())
             recipients.push_back(worker);
     }
@@ -52,7 +52,7 @@ std::optional<std::vector<JobMail>> ComposeMails(int32 orderIndex)
     const STOrder* orders = STOrder::getSTOrder();
     const STWorker* workers = STWorker::getSTWorker();
     if (!orders || !workers) {
-        std::printf(orders ? " -Worker\n" : " -Order\n");
+        kit::Trace(orders ? " -Worker\n" : " -Order\n");
         return std::nullopt;
     }
 
@@ -61,7 +61,7 @@ std::optional<std::vector<JobMail>> ComposeMails(int32 orderIndex)
     if (!order || order->status == kOrderClosed)
         return mails;
 
-    std::printf("Mail only Order: %s\n", order->name.c_str());
+    kit::Trace("Mail only Order: %s\n", order->name.c_str());
     for (const Worker* worker : Recipients(*order, *workers)) {
         mails.push_back({ worker->name, worker->alias,
             StringPrintf(".HVN.%s.%d.  ", workers->projectName.c_str(), worker->id), MailBody(*order, *worker) });
@@ -107,15 +107,15 @@ MailResult BuildMail4Wko(const std::string& to, const std::string& subject, cons
 {
     BMailMessage mail;
     if (mail.AddHeaderField(B_MAIL_TO, to) != B_OK) {
-        std::printf("BAD AddHeader TO\n");
+        kit::Trace("BAD AddHeader TO\n");
         return MailResult::Failed;
     }
     mail.AddHeaderField(B_MAIL_SUBJECT, subject);
     mail.AddContent(body);
     if (mail.Send() != B_OK) {
-        std::printf("BAD Send(false)\n");
+        kit::Trace("BAD Send(false)\n");
         return MailResult::Failed;
     }
-    std::printf("EMail buildet\n");
+    kit::Trace("EMail buildet\n");
     return mail.WasHandedOver() ? MailResult::HandedOver : MailResult::Queued;
 }

@@ -2,33 +2,27 @@
 
 #include "base/ProjectGlobals.h"
 #include "base/Text.h"
+#include "kit/support/Trace.h"
 #include "model/STHolidays.h"
 #include "model/STOrder.h"
 #include "model/STWorker.h"
-
-#include <cstdio>
 
 namespace {
 
 // How far ExistJob found an order to match.
 enum Likeness : int32 { kOtherOrder, kSameName, kSameInfoA, kSameOrder };
 
-bool Contains(std::string_view text, std::string_view part)
-{
-    return text.find(part) != std::string_view::npos;
-}
-
 Likeness LikenessOf(const Order& order, const std::string& name, const std::string& infoA, const std::string& infoB)
 {
     if (!Contains(name, order.name))
         return kOtherOrder;
-    std::printf(">AUF EXIST: %s|%s\n", name.c_str(), order.name.c_str());
+    kit::Trace(">AUF EXIST: %s|%s\n", name.c_str(), order.name.c_str());
     if (!Contains(infoA, order.infoA))
         return kSameName;
-    std::printf(">ZNR EXIST: %s|%s\n", infoA.c_str(), order.infoA.c_str());
+    kit::Trace(">ZNR EXIST: %s|%s\n", infoA.c_str(), order.infoA.c_str());
     if (!Contains(order.infoB, infoB))
         return kSameInfoA;
-    std::printf(">WKZ EXIST: %s|%s\n", infoB.c_str(), order.infoB.c_str());
+    kit::Trace(">WKZ EXIST: %s|%s\n", infoB.c_str(), order.infoB.c_str());
     return kSameOrder;
 }
 
@@ -87,7 +81,7 @@ void XmlImport::ScanForWorkers()
             continue;
         }
         workers.AddWorkerZgr(MakeWorker(element));
-        std::printf("WKO ADD: %5d | %s\n", element.id, element.name.c_str());
+        kit::Trace("WKO ADD: %5d | %s\n", element.id, element.name.c_str());
         ++added_w;
     }
     workers.CheckAllWorkers();
@@ -120,7 +114,7 @@ void XmlImport::AddOrder(const ExchangeFile::OrderElement& element)
             subjob.hours, subjob.prio, SubjobText(subjob, order->name).c_str()));
     }
     for (const std::string& link : element.links) {
-        std::printf("[LN]: %s\n", link.c_str());
+        kit::Trace("[LN]: %s\n", link.c_str());
         order->links.push_back(link);
     }
 
@@ -130,7 +124,7 @@ void XmlImport::AddOrder(const ExchangeFile::OrderElement& element)
             StringPrintf("\n JOB '%s'\n ZNR: %s' \n  Error!\n", order->name.c_str(), order->infoA.c_str()));
         return;
     }
-    std::printf("JOB ADD: %15s|%15s|%15s \n", order->name.c_str(), order->infoA.c_str(), order->infoB.c_str());
+    kit::Trace("JOB ADD: %15s|%15s|%15s \n", order->name.c_str(), order->infoA.c_str(), order->infoB.c_str());
     orders.AddOrderZgr(std::move(order));
     ++added_o;
 }
@@ -147,14 +141,14 @@ std::string XmlImport::SubjobText(const ExchangeFile::SubjobElement& subjob, con
 
 void XmlImport::ScanForOffdays()
 {
-    std::printf("\n..ScanForOffdays\n");
+    kit::Trace("\n..ScanForOffdays\n");
     STWorker& workers = *STWorker::getSTWorker();
     for (const ExchangeFile::WorkerElement& element : fFile.workers) {
-        std::printf("ARBEITER: '%s'\n", element.name.c_str());
+        kit::Trace("ARBEITER: '%s'\n", element.name.c_str());
         Worker* worker = workers.GetWorkerWithName(element.name);
         if (!worker)
             continue;
-        std::printf("GEFUNDEN\n");
+        kit::Trace("GEFUNDEN\n");
         ++added_iu;
 
         // Illness comes first: it removes an off-day, and an off-day on an illness day is refused.
@@ -169,7 +163,7 @@ void XmlImport::ScanForOffdays()
 
 void XmlImport::ScanForHolidays()
 {
-    std::printf("\n..ScanForHolidays\n");
+    kit::Trace("\n..ScanForHolidays\n");
     STHolidays::getSTHolidays()->ShowInfo();
     added_h = STHolidays::getSTHolidays()->AddHolidays(fFile.holidays);
     STHolidays::getSTHolidays()->ShowInfo();

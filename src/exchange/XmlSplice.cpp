@@ -1,6 +1,5 @@
 #include "exchange/XmlSplice.h"
 
-#include "app/ProjectDocument.h"
 #include "base/Alerts.h"
 #include "base/FileTypes.h"
 #include "base/Post.h"
@@ -9,10 +8,10 @@
 #include "base/Text.h"
 #include "exchange/XmlImport.h"
 #include "kit/storage/AtomicFile.h"
+#include "kit/support/Trace.h"
+#include "model/ProjectDocument.h"
 #include "model/STOrder.h"
 #include "model/STWorker.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -61,12 +60,12 @@ std::optional<ExchangeFile> ReadExchangeFile(const entry_ref& ref)
 
     std::string text;
     if (const status_t status = ReadWholeFile(ref.Path(), text, kMaxFileSize); status != B_OK) {
-        std::printf("No File for XML_Splice\n");
+        kit::Trace("No File for XML_Splice\n");
         return refuse(StringPrintf("'%s' cannot be imported:\n%s", ref.name.c_str(), status_text(status)));
     }
 
     ExchangeFile file = ExchangeFile::Parse(text);
-    std::printf("sc4pro '%d'\n sc4wko '%d'\n sc4hdy '%d'\n ", file.isProject, file.hasWorkerTag, file.hasHolidayTag);
+    kit::Trace("sc4pro '%d'\n sc4wko '%d'\n sc4hdy '%d'\n ", file.isProject, file.hasWorkerTag, file.hasHolidayTag);
     if (!file.missingTag.empty())
         return refuse(StringPrintf(" OOPS... \n missing %s TAG :(", file.missingTag.c_str()));
     if (file.workers.size() + file.orders.size() > kMaxRecords)
@@ -105,9 +104,9 @@ void Import(XmlImport& import, const ExchangeFile& file, int32 mode)
 void TraceMissingLists()
 {
     if (!STWorker::getSTWorker())
-        std::printf("XML no ST_WORKER (break)\n");
+        kit::Trace("XML no ST_WORKER (break)\n");
     if (!STOrder::getSTOrder())
-        std::printf("XML no ST_ORDER  (break)\n");
+        kit::Trace("XML no ST_ORDER  (break)\n");
 }
 
 void TellWindows(const XmlImport& import, int32 mode)
@@ -120,8 +119,8 @@ void TellWindows(const XmlImport& import, int32 mode)
         return;
 
     // The order and the worker window close, and the calendar rebuilds its rows.
-    std::printf("XML[%d] 2000 3000 WBA , \n", mode);
-    std::printf("XML %s \n", DEFS_WKO_IO.c_str());
+    kit::Trace("XML[%d] 2000 3000 WBA , \n", mode);
+    kit::Trace("XML %s \n", DEFS_WKO_IO.c_str());
     for (const uint32 code : { '2000', '3000', 'WB_A' })
         PostToApp(code);
 }
@@ -133,7 +132,7 @@ void XML_Splice(const BMessage* message, int32 mode)
     entry_ref ref;
     if (!message || message->FindRef("refs", &ref) != B_OK)
         return;
-    std::printf("XML_Splice: '%s' [modus %d]\n", ref.Path().c_str(), mode);
+    kit::Trace("XML_Splice: '%s' [modus %d]\n", ref.Path().c_str(), mode);
     if (IsNodeTypeOk(ref.Path(), kProjectFileType)) {
         OpenProject(ref);
         return;
@@ -156,6 +155,6 @@ void XML_Splice(const BMessage* message, int32 mode)
 
     for (const std::string& text : import.alerts)
         AnyAlert(text);
-    std::printf("\nend XML_Splice  [f=%d]\n", file->isProject);
+    kit::Trace("\nend XML_Splice  [f=%d]\n", file->isProject);
     TellWindows(import, mode);
 }

@@ -1,8 +1,7 @@
 #include "model/Eventday.h"
-
-#include <cstdio>
+#include "kit/support/Trace.h"
 
 void Eventday::PrintToStream() const
 {
-    std::printf("Eventday: %s '%s'\n", when.c_str(), path.c_str());
+    kit::Trace("Eventday: %s '%s'\n", when.c_str(), path.c_str());
 }

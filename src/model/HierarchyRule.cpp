@@ -1,13 +1,13 @@
 #include "model/HierarchyRule.h"
 
-#include "app/Labels.h"
-#include "app/Settings.h"
 #include "base/Alerts.h"
 #include "base/Drawing.h"
 #include "base/ProgramBeep.h"
 #include "base/Text.h"
 #include "kit/interface/Window.h"
 #include "model/Order.h"
+#include "settings/Labels.h"
+#include "settings/Settings.h"
 
 #include <utility>
 

@@ -2,10 +2,10 @@
 
 #include "base/FourCharCode.h"
 #include "base/Text.h"
+#include "kit/support/Trace.h"
 #include "model/BracketFields.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -81,7 +81,7 @@ bool Holiday::FallsOn(std::string_view day) const
 
 void Holiday::PrintToStream() const
 {
-    std::printf("Holiday: %s '%s' [%s]\n", date.c_str(), name.c_str(), long2asc(region).c_str());
+    kit::Trace("Holiday: %s '%s' [%s]\n", date.c_str(), name.c_str(), long2asc(region).c_str());
 }
 
 void Holiday::PrintToFile(std::string& out) const

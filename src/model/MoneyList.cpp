@@ -1,9 +1,9 @@
 #include "model/MoneyList.h"
 
 #include "base/Text.h"
+#include "kit/support/Trace.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -37,7 +37,7 @@ Wechselkurs ParseLine(std::string_view line)
     Wechselkurs entry(line.starts_with('+') ? Wechselkurs::kFavourite : Wechselkurs::kCurrency, rate,
         std::string(pair.substr(slash + 1, kCodeLength)), WithoutChars(rest, "\t"));
     entry.Fazit();
-    printf("|%s", entry.iso.c_str());
+    kit::Trace("|%s", entry.iso.c_str());
     return entry;
 }
 
@@ -63,7 +63,7 @@ std::string MoneyListText(const std::vector<Wechselkurs>& entries)
         }
 
         if (entry.rate == 0) {
-            printf("save oops\n");
+            kit::Trace("save oops\n");
             entry.Zeigen();
         }
         text += entry.kind == Wechselkurs::kFavourite ? "+EUR/" : "EUR/";

@@ -1,8 +1,7 @@
 #include "model/Moonday.h"
 
 #include "base/Text.h"
-
-#include <cstdio>
+#include "kit/support/Trace.h"
 
 namespace {
 
@@ -26,7 +25,7 @@ void ReadPhases(std::string_view line, std::vector<Moonday>& moondays)
 
 void Moonday::PrintToStream() const
 {
-    std::printf("Moonday: [%c] %s\n", phase, date.c_str());
+    kit::Trace("Moonday: [%c] %s\n", phase, date.c_str());
 }
 
 std::vector<Moonday> ParseMoonList(std::string_view text)
@@ -35,9 +34,9 @@ std::vector<Moonday> ParseMoonList(std::string_view text)
     for (int lineNumber = 0; !text.empty(); lineNumber++) {
         const std::string line(TakeLine(text));
         if (line.starts_with(';'))
-            std::printf("[%d] REM  %s\n ", lineNumber, line.c_str());
+            kit::Trace("[%d] REM  %s\n ", lineNumber, line.c_str());
         else if (line.size() > kMaxLineLength)
-            std::printf(" too long.. \n");
+            kit::Trace(" too long.. \n");
         else
             ReadPhases(line, moondays);
     }

@@ -2,14 +2,14 @@
 // order is placed once, then keeps its workers busy until its subjobs end (their FS points), and the
 // orders behind it have to wait for them.
 
-#include "app/Labels.h"
 #include "base/Post.h"
 #include "base/ProgramBeep.h"
+#include "kit/support/Trace.h"
 #include "model/HierarchyRule.h"
 #include "model/STOrder.h"
 #include "model/STWorker.h"
+#include "settings/Labels.h"
 
-#include <cstdio>
 #include <utility>
 
 namespace {
@@ -94,7 +94,7 @@ bool MoveToEarliestDay(Order& order, int32 minimumGap, GapMode mode)
         && WalkWhile(order, 1, [&] { return Slack(critical) < gap; });
 
     if (!placed) {
-        printf("Order '%s' is not plannable: no day keeps the gap\n", order.name.c_str());
+        kit::Trace("Order '%s' is not plannable: no day keeps the gap\n", order.name.c_str());
         order.planDate = oldPlanDate;
     }
     order.PruefeOrder(false);
@@ -108,12 +108,12 @@ void ListSubjobTimes(const Order& order)
         if (!subjob->worker)
             continue;
         const Worker& worker = *subjob->worker;
-        printf("\n%15s: ", worker.name.c_str());
+        kit::Trace("\n%15s: ", worker.name.c_str());
         if (subjob->IsOpen()) {
-            printf("fspoint[%s] latestbegin:[%s] [%d]", CDay2str(worker.fsPoint).c_str(),
+            kit::Trace("fspoint[%s] latestbegin:[%s] [%d]", CDay2str(worker.fsPoint).c_str(),
                 CDay2str(subjob->beginDay).c_str(), -Slack(*subjob));
         } else {
-            printf("PB_CLOSED");
+            kit::Trace("PB_CLOSED");
         }
     }
 }
@@ -141,7 +141,7 @@ void STOrder::RestorePDL()
 
 void STOrder::PokeThisPDL()
 {
-    printf(" PokeThisPDL(F5)\n");
+    kit::Trace(" PokeThisPDL(F5)\n");
     for (const auto& order : fOrders)
         order->NewOPdl(CDay2str(order->planDateBackup), false);
     LeaveOptimiser();
@@ -151,7 +151,7 @@ void STOrder::CommitPlanDates()
 {
     if (!optimised)
         return;
-    printf("Fix to optimized data...\n");
+    kit::Trace("Fix to optimized data...\n");
     planDatesSaved = false;
     SavePDL();
     PokeThisPDL();
@@ -230,7 +230,7 @@ void STOrder::OptimiertDiffTimesA()
     if (!workers)
         return;
     if (nothingMoved) {
-        printf("all at leftsided..\n");
+        kit::Trace("all at leftsided..\n");
         return;
     }
 
@@ -262,7 +262,7 @@ void STOrder::OptimiertDiffTimesD(bool notify)
 {
     if (!BeginPass(true))
         return;
-    printf("%s\n",
+    kit::Trace("%s\n",
         lastSort == kSortedByDeadline       ? "SORT_ODL"
             : lastSort == kSortedByPlanDate ? "SORT_OPD"
                                             : "SORT_NOT");
@@ -288,20 +288,20 @@ void STOrder::OptimiertDiffTimesD(bool notify)
 
 void STOrder::ScanOrderTimes() const
 {
-    printf("\n\nScanOrderTimes(F6)");
+    kit::Trace("\n\nScanOrderTimes(F6)");
     if (const Order* order = GetOrder(markedIndex); order && order->marked) {
-        printf("\nORDER:[%16s] (right_marked)", order->name.c_str());
+        kit::Trace("\nORDER:[%16s] (right_marked)", order->name.c_str());
         ListSubjobTimes(*order);
-        printf("\n\n");
+        kit::Trace("\n\n");
         return;
     }
 
     for (const auto& order : fOrders) {
-        printf("\n[%d]ORDER:[%16s]", order->marked, order->name.c_str());
+        kit::Trace("\n[%d]ORDER:[%16s]", order->marked, order->name.c_str());
         if (order->IsRunning())
             ListSubjobTimes(*order);
         else
-            printf(" (%d|%s) WRONG STATUS", order->status, Tr(o_stat, order->status));
+            kit::Trace(" (%d|%s) WRONG STATUS", order->status, Tr(o_stat, order->status));
     }
-    printf("\n\n");
+    kit::Trace("\n\n");
 }

@@ -1,14 +1,14 @@
 #include "model/Order.h"
 
-#include "app/Colors.h"
-#include "app/Settings.h"
 #include "base/Post.h"
 #include "base/Text.h"
 #include "kit/app/Message.h"
+#include "kit/support/Trace.h"
 #include "model/STWorker.h"
+#include "settings/Colors.h"
+#include "settings/Settings.h"
 
 #include <algorithm>
-#include <cstdio>
 
 Order::Order(bool withFirstSubjob)
     : id(++sNr)
@@ -100,7 +100,7 @@ void Order::SendToCal() const
     PostToApp('TUPD');
     const STWorker* workers = STWorker::getSTWorker();
     if (DaStMode == DSM_AP1 || !workers) {
-        printf("SendToCal: no rows to tell\n");
+        kit::Trace("SendToCal: no rows to tell\n");
         return;
     }
 
@@ -122,8 +122,8 @@ void Order::SendToCal() const
 
 void Order::PrintToStream() const
 {
-    printf("order %d '%s' [%s][%s]: deadline %s, plan date %s, status %d, type %d\n", id, name.c_str(), infoA.c_str(),
-        infoB.c_str(), deadline.c_str(), planDate.c_str(), status, type);
+    kit::Trace("order %d '%s' [%s][%s]: deadline %s, plan date %s, status %d, type %d\n", id, name.c_str(),
+        infoA.c_str(), infoB.c_str(), deadline.c_str(), planDate.c_str(), status, type);
     for (const auto& subjob : subjobs)
         subjob->PrintToStream();
 }

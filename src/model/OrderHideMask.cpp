@@ -1,7 +1,7 @@
 #include "model/OrderHideMask.h"
 
-#include "app/Prefs.h"
 #include "model/Order.h"
+#include "settings/Prefs.h"
 
 namespace {
 

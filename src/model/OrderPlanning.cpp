@@ -4,11 +4,11 @@
 #include "model/Order.h"
 
 #include "base/Post.h"
+#include "kit/support/Trace.h"
 #include "model/HierarchyRule.h"
 #include "model/STWorker.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -54,7 +54,7 @@ void Order::SortSubjobs()
     for (const auto& subjob : subjobs) {
         subjob->prio = index++;
         if (!subjob->FindWorker() && !subjob->infoField)
-            printf(" PB-CHECK Worker not found [%d] oI:%d\n", subjob->workerID, id);
+            kit::Trace(" PB-CHECK Worker not found [%d] oI:%d\n", subjob->workerID, id);
     }
 }
 
@@ -101,7 +101,7 @@ void Order::AssignLevels()
 void Order::OrgTimeBase()
 {
     if (subjobs.empty()) {
-        printf("OrgTimeBase: '%s' has no subjobs\n", name.c_str());
+        kit::Trace("OrgTimeBase: '%s' has no subjobs\n", name.c_str());
         return;
     }
     AssignLevels();
@@ -127,7 +127,7 @@ void Order::OrgTimeBase()
     }
 
     if (plannable && !complete)
-        printf("Order '%s' is not plannable: a worker's hours never add up to a subjob's\n", name.c_str());
+        kit::Trace("Order '%s' is not plannable: a worker's hours never add up to a subjob's\n", name.c_str());
     plannable = complete;
 }
 
@@ -192,7 +192,7 @@ int32 Order::DaysToWkoFSPoint(DayCount count, bool trace)
 {
     moveDays = 0;
     if (!IsRunning()) {
-        printf(" WRONG STATUS \n");
+        kit::Trace(" WRONG STATUS \n");
         return 0;
     }
     if (!STWorker::getSTWorker())
@@ -210,7 +210,7 @@ int32 Order::DaysToWkoFSPoint(DayCount count, bool trace)
                                                       : worker->DiffDaysOverHours(firstFree, subjob->beginDay);
         moveDays = distance < 0 ? distance : std::min(moveDays, distance);
         if (trace)
-            printf(" %s: %d days, order: %d\n", worker->name.c_str(), distance, moveDays);
+            kit::Trace(" %s: %d days, order: %d\n", worker->name.c_str(), distance, moveDays);
     }
     return moveDays;
 }
@@ -218,7 +218,7 @@ int32 Order::DaysToWkoFSPoint(DayCount count, bool trace)
 void Order::FindLastFSPoint(qj_calday& day)
 {
     if (!IsRunning()) {
-        printf(" WRONG STATUS \n");
+        kit::Trace(" WRONG STATUS \n");
         return;
     }
     if (!STWorker::getSTWorker())

@@ -1,11 +1,11 @@
 #include "model/OrderReader.h"
 
 #include "base/Text.h"
+#include "kit/support/Trace.h"
 #include "model/BracketFields.h"
 #include "model/RecordFile.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -75,7 +75,7 @@ void OrderReader::ReadLine(const RecordLine& line)
     } else if (line.tag == kTagNetAddress) {
         fSection.netAddress = line.rest;
     } else if (line.tag == kTagOwnColors) {
-        printf("++++ Will show in own colors\n");
+        kit::Trace("++++ Will show in own colors\n");
         fSection.ownColors = true;
     } else if (line.tag == kTagScale) {
         ReadScale(line.rest);
@@ -141,7 +141,7 @@ void OrderReader::ReadScale(std::string_view text)
         Complain(StringPrintf("the calendar cannot show %d months", months));
         return;
     }
-    printf("++++ Will show last Cal_scal %d\n", months);
+    kit::Trace("++++ Will show last Cal_scal %d\n", months);
     fSection.monthsShown = months;
 }
 

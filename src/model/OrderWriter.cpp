@@ -1,16 +1,16 @@
 // Writes the order records of project, list and template files.
 
-#include "app/Settings.h"
 #include "base/Alerts.h"
 #include "base/FileTypes.h"
 #include "base/Post.h"
 #include "base/Text.h"
+#include "kit/support/Trace.h"
 #include "model/BracketFields.h"
 #include "model/RecordFile.h"
 #include "model/STOrder.h"
+#include "settings/Settings.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -31,11 +31,11 @@ void AppendFrame(std::string& out, BRect frame)
     uint32 bottom = ToCells(frame.bottom);
 
     if (right <= left) {
-        printf(right == left ? "HH " : "RL ");
+        kit::Trace(right == left ? "HH " : "RL ");
         right = left + kMinBarCells;
     }
     if (bottom <= top) {
-        printf(bottom == top ? "VV " : "UD ");
+        kit::Trace(bottom == top ? "VV " : "UD ");
         top = bottom;
         bottom = top + kMinBarCells;
     }

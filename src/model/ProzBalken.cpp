@@ -5,10 +5,10 @@
 #include "base/Text.h"
 #include "kit/app/Message.h"
 #include "kit/interface/PopUpMenu.h"
+#include "kit/support/Trace.h"
 #include "model/STWorker.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -58,7 +58,7 @@ ProzBalken::ProzBalken(BRect frame, int32 workerID, uint8 status, TInt hours, in
 {
     ++pbCount;
     if (!FindWorker() && worker && !infoField) {
-        printf("ProzBalken: no worker has the ID %d, taking %d\n", workerID, worker->id);
+        kit::Trace("ProzBalken: no worker has the ID %d, taking %d\n", workerID, worker->id);
         this->workerID = worker->id;
     }
 }
@@ -187,17 +187,17 @@ const BBitmap* ProzBalken::pb_norm()
 
 void ProzBalken::PrintToStream() const
 {
-    printf("  subjob %d: worker %d, status %d, %s hours, prio %d, '%s'\n", refID, workerID, status,
+    kit::Trace("  subjob %d: worker %d, status %d, %s hours, prio %d, '%s'\n", refID, workerID, status,
         TInt2str(hours).c_str(), prio, text.c_str());
 }
 
 void ProzBalken::PrintBaseToStream() const
 {
-    printf("  [%s] %s\n", std::string(4, LevelLetter()).c_str(), text.c_str());
+    kit::Trace("  [%s] %s\n", std::string(4, LevelLetter()).c_str(), text.c_str());
 }
 
 void ProzBalken::PrintAllPBTimes() const
 {
-    printf("  %s: %s %s - %s %s\n", worker ? worker->name.c_str() : "-", CDay2str(beginDay).c_str(),
+    kit::Trace("  %s: %s %s - %s %s\n", worker ? worker->name.c_str() : "-", CDay2str(beginDay).c_str(),
         TInt2str(beginDay.hhmm).c_str(), CDay2str(endDay).c_str(), TInt2str(endDay.hhmm).c_str());
 }

@@ -6,9 +6,9 @@
 #include "kit/storage/AtomicFile.h"
 #include "kit/storage/EntryRef.h"
 #include "kit/storage/NodeInfo.h"
+#include "kit/support/Trace.h"
 
 #include <array>
-#include <cstdio>
 
 namespace {
 
@@ -78,7 +78,7 @@ status_t WriteRecordFile(const std::string& path, std::string_view text, const c
 {
     const status_t status = WriteFileAtomically(path, text);
     if (status != B_OK) {
-        printf("'%s' OpenError!\n", path.c_str());
+        kit::Trace("'%s' OpenError!\n", path.c_str());
         return status;
     }
     // The records are safe even where the type cannot be stored; the extension then stands in for it.
@@ -91,7 +91,7 @@ status_t AppendToRecordFile(const std::string& path, std::string_view text, cons
     std::string contents;
     const LoadReport report = ReadRecordFile(path, contents);
     if (report.Failed()) {
-        printf("'%s' OpenError!\n", path.c_str());
+        kit::Trace("'%s' OpenError!\n", path.c_str());
         return report.status;
     }
     return WriteRecordFile(path, contents.append(text), type);
@@ -105,7 +105,7 @@ LoadReport ReadRequestedTemplate(const BMessage& request, std::string_view exten
         name = ref.name;
         if (name.ends_with(extension))
             name.resize(name.size() - extension.size());
-        printf(" bs: '%s' \n", name.c_str());
+        kit::Trace(" bs: '%s' \n", name.c_str());
     }
     const std::string path = PathBesideProgram("templates", name, extension);
     return IsNodeTypeOk(path, kTemplateFileType) ? ReadRecordFile(path, text) : LoadReport();

@@ -63,6 +63,18 @@ bool IsDayText(std::string_view text);
 // Reads the file into `text`; the report says whether it is missing or unreadable.
 LoadReport ReadRecordFile(const std::string& path, std::string& text);
 
+// Reads a project or list file and, unless that fails, hands its text to `readSection` with the tag of its records:
+// `projectTag` in a project file, the list tag elsewhere.
+template <typename ReadSection>
+LoadReport LoadRecordSection(const std::string& path, std::string_view projectTag, ReadSection readSection)
+{
+    std::string text;
+    LoadReport report = ReadRecordFile(path, text);
+    if (!report.Failed())
+        readSection(std::string_view(text), IsProjectPath(path) ? projectTag : kTagListItem, report);
+    return report;
+}
+
 // Both replace the file atomically and give it the type. A file to append to need not exist.
 status_t WriteRecordFile(const std::string& path, std::string_view text, const char* type);
 status_t AppendToRecordFile(const std::string& path, std::string_view text, const char* type);

@@ -1,21 +1,21 @@
 #include "model/STHolidays.h"
 
-#include "app/Prefs.h"
-#include "app/Settings.h"
 #include "base/Alerts.h"
 #include "base/Datum.h"
 #include "base/FourCharCode.h"
-#include "base/Notices.h"
 #include "base/Paths.h"
 #include "base/ProjectLock.h"
 #include "base/Text.h"
 #include "kit/storage/AtomicFile.h"
 #include "kit/storage/Directory.h"
 #include "kit/storage/FindDirectory.h"
+#include "kit/support/Trace.h"
 #include "model/HolidayList.h"
+#include "settings/Notices.h"
+#include "settings/Prefs.h"
+#include "settings/Settings.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -30,10 +30,10 @@ std::string HolidayFilePath()
 
 status_t ReadListFile(const std::string& path, std::string& text)
 {
-    std::printf("load: '%s'\n", path.c_str());
+    kit::Trace("load: '%s'\n", path.c_str());
     const status_t status = ReadWholeFile(path, text);
     if (status != B_OK)
-        std::printf(" '%s' Missing !\n", path.c_str());
+        kit::Trace(" '%s' Missing !\n", path.c_str());
     return status;
 }
 
@@ -62,13 +62,13 @@ STHolidays* STHolidays::getSTHolidays()
 {
     ProjectLock lock;
     if (!sInstance)
-        sInstance = new STHolidays;
-    return sInstance;
+        sInstance.reset(new STHolidays);
+    return sInstance.get();
 }
 
 STHolidays::STHolidays()
 {
-    std::printf("\n BUILD-STHolidays  %s\n", kBaseName);
+    kit::Trace("\n BUILD-STHolidays  %s\n", kBaseName);
     AskForLocale();
     if (HasOption(kOptionUseHolidays))
         LoadHolidays();
@@ -76,15 +76,14 @@ STHolidays::STHolidays()
     LoadMoondays();
     BuildMoonDaysTable();
     ShowInfo();
-    std::printf(" BUILD-STHolidays-DONE \n");
+    kit::Trace(" BUILD-STHolidays-DONE \n");
 }
 
 void STHolidays::DeleteMe()
 {
     ProjectLock lock;
-    sInstance = nullptr;
-    delete this;
-    std::printf("\nDESTROY-STHoliday done\n");
+    sInstance.reset();
+    kit::Trace("\nDESTROY-STHoliday done\n");
 }
 
 void STHolidays::AskForLocale()
@@ -92,7 +91,7 @@ void STHolidays::AskForLocale()
     Prefs* prefs = Prefs::getSTPrefs();
     fRegion = prefs->Cal_HolidayMap;
     prefs->Qj_LanguageMap = prefs->Cal_HolidayMap;
-    std::printf(" living in '%s'\n", long2asc(fRegion).c_str());
+    kit::Trace(" living in '%s'\n", long2asc(fRegion).c_str());
 }
 
 bool STHolidays::IsOwnCountry(uint32_t code) const
@@ -176,7 +175,7 @@ int32_t STHolidays::AddHolidays(const std::vector<Holiday>& holidays)
     for (const Holiday& holiday : holidays) {
         if (IsHoliday(holiday.date, holiday.region))
             continue;
-        std::printf("Added: '%s %s'\n", holiday.date.c_str(), holiday.name.c_str());
+        kit::Trace("Added: '%s %s'\n", holiday.date.c_str(), holiday.name.c_str());
         fHolidays.push_back(holiday);
         fRegions[holiday.region].dates.insert(holiday.date);
         ++added;
@@ -195,7 +194,7 @@ void STHolidays::DelOneDay(std::string_view text, uint32_t code)
         return holiday.region == code && !holiday.date.empty() && key.find(holiday.date) != std::string::npos;
     });
     if (found != fHolidays.end()) {
-        std::printf("del Holiday:'%s' '%s' '%s'\n", found->date.c_str(), found->name.c_str(), long2asc(code).c_str());
+        kit::Trace("del Holiday:'%s' '%s' '%s'\n", found->date.c_str(), found->name.c_str(), long2asc(code).c_str());
         fHolidays.erase(found);
     }
     CommitChange();
@@ -212,12 +211,12 @@ void STHolidays::CommitChange()
 void STHolidays::SaveHolidaysList() const
 {
     const std::string path = HolidayFilePath();
-    std::printf(" STHolidays::SaveHolidaysList() %s\n", path.c_str());
+    kit::Trace(" STHolidays::SaveHolidaysList() %s\n", path.c_str());
     create_directory(PathBesideProgram(kDataFolder).c_str());
     if (fHoldsWholeFile && WriteFileAtomically(path, HolidayListText(fHolidays)) == B_OK)
         return;
     constexpr const char* kFailure = " ... unable to open\n";
-    std::printf(kFailure);
+    kit::Trace(kFailure);
     ToInfoServer(kFailure, kNoticeExchange, true);
 }
 
@@ -265,7 +264,7 @@ void STHolidays::BuildAllHDaysTable(const char* day)
 {
     const qj_calday start = FirstOfMonth(day);
     if (day)
-        std::printf("STHolidays::BuildAllHDaysTable %d %d %d\n", start.year, start.month, start.day);
+        kit::Trace("STHolidays::BuildAllHDaysTable %d %d %d\n", start.year, start.month, start.day);
     fHolidayTable = DayTable(start, kTableDays, &STHolidays::IsDefaultRegion);
 }
 
@@ -299,7 +298,7 @@ int32_t STHolidays::LoadvEvents()
 
 void STHolidays::ShowInfo() const
 {
-    std::printf("---Holydays-- %zu items -- \n", fHolidays.size());
-    std::printf("---Moondays-- %zu items -- \n", fMoondays.size());
-    std::printf("---  events-- %zu items -- \n", fEvents.size());
+    kit::Trace("---Holydays-- %zu items -- \n", fHolidays.size());
+    kit::Trace("---Moondays-- %zu items -- \n", fMoondays.size());
+    kit::Trace("---  events-- %zu items -- \n", fEvents.size());
 }

@@ -5,6 +5,7 @@
 #include "model/Moonday.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -91,6 +92,8 @@ private:
         std::vector<qj_calday> days;
     };
 
+    friend struct std::default_delete<STHolidays>;
+
     STHolidays();
     ~STHolidays() = default;
 
@@ -103,7 +106,7 @@ private:
     using RegionTest = bool (STHolidays::*)(uint32_t) const;
     std::string DayTable(const qj_calday& start, int32_t days, RegionTest isOwn) const;
 
-    static inline STHolidays* sInstance = nullptr;
+    static inline std::unique_ptr<STHolidays> sInstance;
 
     uint32_t fRegion = 'enUS';
     std::vector<Holiday> fHolidays;

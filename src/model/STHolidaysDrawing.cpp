@@ -1,13 +1,14 @@
 #include "model/STHolidays.h"
 
-#include "app/Colors.h"
-#include "app/Prefs.h"
 #include "base/Drawing.h"
 #include "base/Edition.h"
+#include "base/FourCharCode.h"
 #include "base/Icons.h"
+#include "base/RegionFiles.h"
 #include "kit/interface/Bitmap.h"
 #include "kit/interface/View.h"
-#include "widgets/MenuIconItem.h"
+#include "settings/Colors.h"
+#include "settings/Prefs.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ void STHolidays::DrawHolidaysInView(BView* view, float left, int32_t days) const
     const BRect bounds = view->Bounds();
     const float width = DayWidth(view, left, days);
     view->SetDrawingMode(B_OP_OVER);
-    view->DrawBitmap(MenuIconItem::FindFlaggeBitmap(fRegion).get(), BPoint(left - 28, bounds.bottom - 16));
+    view->DrawBitmap(
+        FindRegionFlag(long2asc(static_cast<int32>(fRegion))).get(), BPoint(left - 28, bounds.bottom - 16));
     SetPenColors(view, uc_HDY);
     for (const float x : ColumnsOf(kOwnHoliday, fHolidayTable, left, width, days))
         view->FillRect(Strip(x + 1, x + width - 2, bounds.top, bounds.bottom));

@@ -1,17 +1,19 @@
 #include "model/STMoney.h"
 
-#include "app/Settings.h"
 #include "base/Alerts.h"
-#include "base/Notices.h"
 #include "base/Paths.h"
 #include "kit/app/Message.h"
 #include "kit/interface/Menu.h"
 #include "kit/interface/MenuItem.h"
 #include "kit/storage/AtomicFile.h"
+#include "kit/support/Trace.h"
 #include "model/MoneyList.h"
+#include "settings/Notices.h"
+
+#include "settings/Settings.h"
+#include <memory>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -20,7 +22,7 @@ constexpr const char* kFileName = "money.list";
 constexpr size_t kMaxFileSize = 4 << 20;
 constexpr size_t kCodeLength = 3;
 
-STMoney* gInstance = nullptr;
+std::unique_ptr<STMoney> gInstance;
 
 std::vector<Wechselkurs> BuiltInTable()
 {
@@ -58,16 +60,15 @@ STMoney* STMoney::getSTMoney()
 {
     if (gInstance == nullptr) {
         // Published first: other threads may ask for the table while its alert is up.
-        gInstance = new STMoney;
+        gInstance.reset(new STMoney);
         gInstance->BuildMoneyTable();
     }
-    return gInstance;
+    return gInstance.get();
 }
 
 void STMoney::DeleteMe()
 {
-    gInstance = nullptr;
-    delete this;
+    gInstance.reset();
 }
 
 STMoney::STMoney()
@@ -86,24 +87,24 @@ void STMoney::BuildMoneyTable()
         return;
     }
 
-    printf(" bad: %s\n", fPath.c_str());
+    kit::Trace(" bad: %s\n", fPath.c_str());
     fEntries = BuiltInTable();
     AnyAlert(" missing File: \n" + fPath);
 }
 
 bool STMoney::SaveToFile()
 {
-    printf("STMoney::SaveToFile \n");
+    kit::Trace("STMoney::SaveToFile \n");
     const std::string path = GetPathHVN(PathBesideProgram({}, kFolder), kFileName);
     if (WriteFileAtomically(path, MoneyListText(fEntries)) != B_OK) {
         constexpr const char* kFailure = " ... unable to open\n";
-        printf("%s", kFailure);
+        kit::Trace("%s", kFailure);
         ToInfoServer(kFailure, kNoticeExchange, true);
         return false;
     }
 
     const int32 currencies = CountValidQuotes();
-    printf(">>  %d WKNs  und %zu Remarks\nWeIsoList list saved\n", currencies, fEntries.size() - currencies);
+    kit::Trace(">>  %d WKNs  und %zu Remarks\nWeIsoList list saved\n", currencies, fEntries.size() - currencies);
     return true;
 }
 
@@ -120,7 +121,7 @@ int32 STMoney::IsoHasWIndex(std::string_view code)
 void STMoney::ReportUnknownCode(const std::string& code)
 {
     if (std::ranges::find(fUnknownCodes, code) != fUnknownCodes.end()) {
-        printf("%s schon im String\n", code.c_str());
+        kit::Trace("%s schon im String\n", code.c_str());
         return;
     }
 
@@ -134,13 +135,13 @@ void STMoney::ReportUnknownCode(const std::string& code)
 float STMoney::IsoHasWFactor(int32 index, bool inverse) const
 {
     if (index < 0 || index >= std::ssize(fEntries)) {
-        printf("w %d\n", index);
+        kit::Trace("w %d\n", index);
         return 0;
     }
 
     const float rate = fEntries[index].rate;
     if (rate == 0) {
-        printf("DbZ %d\n", index);
+        kit::Trace("DbZ %d\n", index);
         return 0;
     }
     return inverse ? 1 / rate : rate;
@@ -182,7 +183,7 @@ void STMoney::FillMoneyPopUp(BMenu* menu, uint32 what, bool all) const
 
     AddCurrencyItems(*menu, what, all);
     if (menu->CountItems() == 0) {
-        printf("[oops]");
+        kit::Trace("[oops]");
         for (const char* code : { "EUR", "GBP", "JPY", "USD" })
             AddCurrencyItem(*menu, what, code, nullptr);
     }
@@ -217,6 +218,6 @@ void STMoney::PrintToStream() const
 {
     for (const Wechselkurs& entry : fEntries)
         entry.Zeigen();
-    printf(
+    kit::Trace(
         "DefCurr.: W %s | M %s | T %s\n", fWorkerCurrency.c_str(), fMaterialCurrency.c_str(), fTargetCurrency.c_str());
 }

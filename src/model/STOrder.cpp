@@ -1,23 +1,22 @@
 #include "model/STOrder.h"
 
-#include "app/Labels.h"
-#include "app/Settings.h"
 #include "base/Alerts.h"
 #include "base/ColorGenerator.h"
-#include "base/Notices.h"
 #include "base/Paths.h"
 #include "base/Post.h"
 #include "base/ProjectGlobals.h"
 #include "base/ProjectLock.h"
 #include "kit/app/Application.h"
 #include "kit/interface/Menu.h"
+#include "kit/support/Trace.h"
 #include "model/HierarchyRule.h"
 #include "model/RecordFile.h"
 #include "model/STWorker.h"
-#include "widgets/MenuIconItem.h"
+#include "settings/Labels.h"
+#include "settings/Notices.h"
+#include "settings/Settings.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <strings.h>
 
 namespace {
@@ -43,22 +42,28 @@ int32 MonthOf(const Order& order, OrderDateKind kind)
 
 STOrder* STOrder::getSTOrder()
 {
-    if (!aOrderLZgr && DEFS_ORD_IO.size() >= kMinProjectNameLength)
-        new STOrder;
-    return aOrderLZgr;
+    if (!sInstance && DEFS_ORD_IO.size() >= kMinProjectNameLength) {
+        // Published before it loads, since checking the orders asks for the list.
+        sInstance.reset(new STOrder);
+        sInstance->Load();
+    }
+    return sInstance.get();
 }
 
 STOrder::STOrder()
     : projectName(DEFS_ORD_IO)
 {
-    aOrderLZgr = this;
+}
+
+void STOrder::Load()
+{
     if (projectName != kUnnamedProject) {
         LoadOrder(PathBesideProgram("defs", projectName, ".wqo"));
         const STWorker* workers = STWorker::getSTWorker();
         if (workers && workers->GetWMax() >= 0)
             CheckAllOrders();
         else
-            printf("THERE ARE NO WORKERS !\n");
+            kit::Trace("THERE ARE NO WORKERS !\n");
     }
     ord_exist = true;
     PostToApp('Oyes');
@@ -67,7 +72,6 @@ STOrder::STOrder()
 STOrder::~STOrder()
 {
     ord_exist = false;
-    aOrderLZgr = nullptr;
     PostToApp('TUPD');
     ShowInDetails(nullptr, "unload", " .. ~STOrder() ");
 }
@@ -81,7 +85,7 @@ void STOrder::DeleteMe()
     if (be_app)
         ProjectLock::Pause(kNoticePause);
     DEFS_ORD_IO = "-";
-    delete this;
+    sInstance.reset();
     PostToApp('SW_U');
 }
 
@@ -106,7 +110,7 @@ void STOrder::CheckNetService()
     restrictedWorkerID = kNobodyRestricted;
     STWorker* workers = STWorker::getSTWorker();
     if (!workers) {
-        printf("CheckNetService No worker\n");
+        kit::Trace("CheckNetService No worker\n");
         return;
     }
 
@@ -147,7 +151,7 @@ int32 STOrder::FindOrderNrOverNr(int32 id) const
     const int32 index = fIndices.Find(fOrders, id);
     if (index >= 0)
         return index;
-    printf("%d FindOrderNrOverNr NOT FOUND: %d\n", GetOMax(), id);
+    kit::Trace("%d FindOrderNrOverNr NOT FOUND: %d\n", GetOMax(), id);
     return kIndexNotFound;
 }
 
@@ -233,7 +237,7 @@ void STOrder::AnnounceAddedOrder(int32 id)
 void STOrder::DeleteSingleOrder(int32 index)
 {
     if (fOrders.size() < 2) {
-        printf("destroy last? \n");
+        kit::Trace("destroy last? \n");
         return;
     }
 
@@ -250,7 +254,7 @@ void STOrder::DeleteSingleOrder(int32 index)
             --markedIndex;
         PostToApp('OBWD');
     } else {
-        printf(" not removed \n");
+        kit::Trace(" not removed \n");
     }
     PostToApp('WBRA');
     PostToApp('OUPU');
@@ -267,7 +271,7 @@ void STOrder::CheckAllOrders()
             unkempt = false;
     }
 
-    printf("CheckAllOrders: %zu checked\n", fOrders.size());
+    kit::Trace("CheckAllOrders: %zu checked\n", fOrders.size());
     if (unkempt && fOrders.size() >= kMinUnkemptOrders)
         ToInfoPopper(Tr("unkempt data.. To move all order,\n please press [F2] or [F9]"), kNoticePlain, true);
 }
@@ -279,7 +283,7 @@ void STOrder::CheckOrdersWithWorker(int32 workerIndex)
     if (!worker)
         return;
 
-    printf("CheckOrdersWithWorker: %s\n", worker->name.c_str());
+    kit::Trace("CheckOrdersWithWorker: %s\n", worker->name.c_str());
     const auto isWorkers = [&](const auto& subjob) { return !subjob->infoField && subjob->workerID == worker->id; };
     const HierarchyRule rule;
     for (const auto& order : fOrders) {
@@ -303,7 +307,7 @@ void STOrder::MarkedMoveDay(MoveDirection direction)
 {
     const auto marked = std::ranges::find_if(fOrders, &Order::marked);
     if (marked == fOrders.end()) {
-        printf("Keine Order voll markiert.. (use RightClick to mark)\n");
+        kit::Trace("Keine Order voll markiert.. (use RightClick to mark)\n");
         return;
     }
 
@@ -373,21 +377,4 @@ void STOrder::SortBy(std::string Order::*date, OrderSortMode mode)
 
     lastSort = Prefs::getSTPrefs()->lastSortMode = mode;
     PostToApp('OSRT');
-}
-
-void STOrder::SortedMOrderList(BMenu* menu) const
-{
-    std::vector<const Order*> byName;
-    for (const auto& order : fOrders)
-        byName.push_back(order.get());
-    std::ranges::stable_sort(
-        byName, [](const Order* a, const Order* b) { return strcasecmp(a->name.c_str(), b->name.c_str()) < 0; });
-
-    for (const Order* order : byName) {
-        auto* message = new BMessage('OUIx');
-        message->AddString("labelt", order->name.c_str());
-        message->AddInt32("order", order->id);
-        message->AddInt32("ostat", order->status);
-        menu->AddItem(new MenuIconItem(("  " + order->name).c_str(), message, order->status));
-    }
 }

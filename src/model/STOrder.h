@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/Prefs.h"
 #include "model/IndexByID.h"
 #include "model/LoadReport.h"
 #include "model/Order.h"
+#include "settings/Prefs.h"
 
 #include <memory>
 #include <string>
@@ -135,8 +135,11 @@ public:
     std::string netAddress = "NotSet";
 
 private:
+    friend struct std::default_delete<STOrder>;
+
     STOrder();
     ~STOrder();
+    void Load();
 
     int32 IndexOf(const Order* order) const; // -1 when it is not in the list
     void SortBy(std::string Order::*date, OrderSortMode mode);
@@ -147,7 +150,7 @@ private:
     static void AnnounceAddedOrder(int32 id);
     static void ShowInDetails(const Order* order, const char* type, const char* info = nullptr);
 
-    static inline STOrder* aOrderLZgr = nullptr;
+    static inline std::unique_ptr<STOrder> sInstance;
 
     std::vector<std::unique_ptr<Order>> fOrders;
     mutable IndexByID fIndices;

@@ -6,26 +6,22 @@
 #include "base/Post.h"
 #include "base/ProjectGlobals.h"
 #include "kit/app/Message.h"
+#include "kit/support/Trace.h"
 #include "model/HierarchyRule.h"
 #include "model/OrderReader.h"
 #include "model/RecordFile.h"
 
-#include <cstdio>
-
 LoadReport STOrder::LoadOrder(const std::string& path)
 {
-    std::string text;
-    LoadReport report = ReadRecordFile(path, text);
-    if (!report.Failed())
-        ReadSection(text, IsProjectPath(path) ? kTagProjectOrder : kTagListItem, report);
-    return report;
+    return LoadRecordSection(path, kTagProjectOrder,
+        [this](std::string_view text, std::string_view tag, LoadReport& report) { ReadSection(text, tag, report); });
 }
 
 void STOrder::ReadSection(std::string_view text, std::string_view tag, LoadReport& report)
 {
     OrderSection section = ReadOrders(text, tag, RefIDs::Stored, report);
     if (report.missing) {
-        printf(" File Missing! \n");
+        kit::Trace(" File Missing! \n");
         section.orders.push_back(std::make_unique<Order>(true));
     }
 

@@ -1,6 +1,5 @@
 #include "model/STWorker.h"
 
-#include "app/Prefs.h"
 #include "base/Alerts.h"
 #include "base/Paths.h"
 #include "base/Post.h"
@@ -9,13 +8,14 @@
 #include "kit/app/Application.h"
 #include "kit/interface/Menu.h"
 #include "kit/interface/MenuItem.h"
+#include "kit/support/Trace.h"
 #include "model/RecordFile.h"
 #include "model/STOrder.h"
 #include "model/WorkerReader.h"
+#include "settings/Prefs.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <limits>
 #include <strings.h>
 
@@ -50,30 +50,35 @@ void RefreshSubjobRows()
 
 STWorker* STWorker::getSTWorker()
 {
-    if (!sInstance && DEFS_WKO_IO.size() >= kMinProjectNameLength)
-        new STWorker;
-    return sInstance;
+    if (!sInstance && DEFS_WKO_IO.size() >= kMinProjectNameLength) {
+        // Published before it loads, since checking the workers asks for the list.
+        sInstance.reset(new STWorker);
+        sInstance->Load();
+    }
+    return sInstance.get();
 }
 
 STWorker::STWorker()
     : projectName(DEFS_ORD_IO)
     , subjobHours(Prefs::getSTPrefs()->subjob_duration)
 {
-    sInstance = this;
+}
+
+void STWorker::Load()
+{
     if (projectName != kUnnamedProject && projectName.size() > 2) {
-        printf("WKO AUTOMATISCH LADEN\n");
+        kit::Trace("WKO AUTOMATISCH LADEN\n");
         LoadWorker(PathBesideProgram("defs", projectName, ".wqw"));
         CheckAllWorkers();
     }
     wko_exist = true;
     PostToApp('Wyes');
-    printf(" STW-DONE [%zu] \n", fWorkers.size());
+    kit::Trace(" STW-DONE [%zu] \n", fWorkers.size());
 }
 
 STWorker::~STWorker()
 {
     wko_exist = false;
-    sInstance = nullptr;
 }
 
 void STWorker::DeleteMe()
@@ -85,7 +90,7 @@ void STWorker::DeleteMe()
         ProjectLock::Pause(kClosePause);
     PostToApp('Hres');
     DEFS_WKO_IO = "-";
-    delete this;
+    sInstance.reset();
 }
 
 int32 STWorker::RowOfID(int32 id) const
@@ -98,9 +103,9 @@ Worker* STWorker::GetWorker(int32 index) const
     if (fWorkers.empty())
         return nullptr;
     if (index > GetWMax())
-        printf("*GetWorker(over max)  %d|max:%d\n", index, GetWMax());
+        kit::Trace("*GetWorker(over max)  %d|max:%d\n", index, GetWMax());
     else if (index < 0)
-        printf("*GetWorker(under min) %d|max:%d\n", index, GetWMax());
+        kit::Trace("*GetWorker(under min) %d|max:%d\n", index, GetWMax());
     return fWorkers[std::clamp(index, 0, GetWMax())].get();
 }
 
@@ -114,10 +119,10 @@ Worker* STWorker::GetWorkerWithName(std::string_view name) const
 {
     const auto found = std::ranges::find(fWorkers, name, &Worker::name);
     if (found == fWorkers.end()) {
-        printf("GetWorkerWithName '%s' NOT FOUND: \n", std::string(name).c_str());
+        kit::Trace("GetWorkerWithName '%s' NOT FOUND: \n", std::string(name).c_str());
         return nullptr;
     }
-    printf("[N]%s|%s  <return\n", std::string(name).c_str(), (*found)->name.c_str());
+    kit::Trace("[N]%s|%s  <return\n", std::string(name).c_str(), (*found)->name.c_str());
     return found->get();
 }
 
@@ -126,7 +131,7 @@ int32 STWorker::FindWorkerNrOverID(int32 id) const
     const int32 row = RowOfID(id);
     if (row >= 0)
         return row;
-    printf("FindWorkerNrOverID NOT FOUND: %d\n", id);
+    kit::Trace("FindWorkerNrOverID NOT FOUND: %d\n", id);
     return kIndexNotFound;
 }
 
@@ -135,9 +140,9 @@ int32 STWorker::ExistWorker(std::string_view name, std::string_view alias) const
     for (const auto& worker : fWorkers) {
         if (worker->name != name)
             continue;
-        printf("[N]%s|%s\n", std::string(name).c_str(), worker->name.c_str());
+        kit::Trace("[N]%s|%s\n", std::string(name).c_str(), worker->name.c_str());
         if (worker->alias == alias) {
-            printf("[A]%s|%s\n", std::string(alias).c_str(), worker->alias.c_str());
+            kit::Trace("[A]%s|%s\n", std::string(alias).c_str(), worker->alias.c_str());
             return 2;
         }
     }
@@ -147,9 +152,9 @@ int32 STWorker::ExistWorker(std::string_view name, std::string_view alias) const
 Worker* STWorker::MarkSelWorker(int32 index)
 {
     if (index > GetWMax())
-        printf("MarkSelWorker(over max)\n");
+        kit::Trace("MarkSelWorker(over max)\n");
     else if (index < 0)
-        printf("MarkSelWorker(under min)\n");
+        kit::Trace("MarkSelWorker(under min)\n");
     selected = fWorkers.empty() ? nullptr : fWorkers[std::clamp(index, 0, GetWMax())].get();
     return selected.Get();
 }
@@ -209,7 +214,7 @@ void STWorker::Append(std::vector<std::unique_ptr<Worker>> workers)
 void STWorker::DeleteSingleWorker(int32 index)
 {
     if (fWorkers.size() < 2) {
-        printf("last Worker delete? \n");
+        kit::Trace("last Worker delete? \n");
         return;
     }
     if (index < 0 || index > GetWMax())
@@ -283,14 +288,14 @@ void STWorker::FindMaintainerID(int32 id)
             maintainerID = worker->id;
         worker->maintainer = worker->id == maintainerID;
         if (worker->maintainer)
-            printf(" >FindMaintainerID: SET %s \n", worker->name.c_str());
+            kit::Trace(" >FindMaintainerID: SET %s \n", worker->name.c_str());
     }
 }
 
 void STWorker::ClearAllFSPoint(bool trace)
 {
     if (trace)
-        printf("ClearAllFSPoint() %d\n", fsValid);
+        kit::Trace("ClearAllFSPoint() %d\n", fsValid);
 
     const qj_calday today = Today();
     for (const auto& worker : fWorkers) {
@@ -310,7 +315,7 @@ void STWorker::ClearAllFSPoint(bool trace)
 void STWorker::ShowAllFSPoint() const
 {
     for (const auto& worker : fWorkers) {
-        printf("FSP: [%-30s][%s  %s]\n", worker->name.c_str(), CDay2str(worker->fsPoint).c_str(),
+        kit::Trace("FSP: [%-30s][%s  %s]\n", worker->name.c_str(), CDay2str(worker->fsPoint).c_str(),
             TInt2str(worker->fsPoint.hhmm).c_str());
     }
 }
@@ -335,28 +340,25 @@ void STWorker::SortedMWorkerList(BMenu* menu, uint32 code, const char* field, bo
 
 LoadReport STWorker::LoadWorker(const std::string& path)
 {
-    std::string text;
-    LoadReport report = ReadRecordFile(path, text);
-    if (!report.Failed())
-        ReadSection(text, IsProjectPath(path) ? kTagProjectWorker : kTagListItem, report);
-    return report;
+    return LoadRecordSection(path, kTagProjectWorker,
+        [this](std::string_view text, std::string_view tag, LoadReport& report) { ReadSection(text, tag, report); });
 }
 
 void STWorker::ReadSection(std::string_view text, std::string_view tag, LoadReport& report)
 {
     maintainerID = kNoMaintainer;
-    printf("wko: %s\n", report.path.c_str());
+    kit::Trace("wko: %s\n", report.path.c_str());
     Append(ReadWorkers(text, tag, report));
 
     // Subjobs need a worker, so a project is never without one.
     if (report.missing)
-        printf(" '%s' Missing !\n", report.path.c_str());
+        kit::Trace(" '%s' Missing !\n", report.path.c_str());
     else if (fWorkers.empty())
         report.AddProblem(0, "The file holds no worker; a default worker was added.");
     if (report.missing || fWorkers.empty())
         fWorkers.push_back(MakeFirstWorker());
 
-    printf(" STWorker-LOAD-END [%zu]\n", fWorkers.size());
+    kit::Trace(" STWorker-LOAD-END [%zu]\n", fWorkers.size());
     wko_exist = true;
     PostToApp('Wyes');
     CostCenterList(kCostCentersRebuild);

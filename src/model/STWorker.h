@@ -99,8 +99,11 @@ public:
     bool netClient = false; // the project is a worker's client copy
 
 private:
+    friend struct std::default_delete<STWorker>;
+
     STWorker();
     ~STWorker();
+    void Load();
 
     int32 RowOfID(int32 id) const; // -1 for an unknown ID
     void Append(std::vector<std::unique_ptr<Worker>> workers);
@@ -109,7 +112,7 @@ private:
     bool IsCostCenterHidden(std::string_view name) const;
     void ToggleCostCenter(std::string_view name);
 
-    static inline STWorker* sInstance = nullptr;
+    static inline std::unique_ptr<STWorker> sInstance;
 
     std::vector<std::unique_ptr<Worker>> fWorkers;
     std::vector<std::string> fCostCenters;

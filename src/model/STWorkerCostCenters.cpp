@@ -3,9 +3,9 @@
 #include "model/STWorker.h"
 
 #include "base/Post.h"
+#include "kit/support/Trace.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <strings.h>
 #include <unordered_set>
 
@@ -24,7 +24,7 @@ int32 STWorker::CostCenterList(CostCenterOperation operation, std::string_view t
         return 0;
     case kCostCentersPrint:
         for (size_t i = 0; i < fCostCenters.size(); ++i)
-            printf("%02zu knl: '%s'\n", i, fCostCenters[i].c_str());
+            kit::Trace("%02zu knl: '%s'\n", i, fCostCenters[i].c_str());
         return 0;
     case kCostCentersRebuild:
         RebuildCostCenters();

@@ -1,11 +1,11 @@
 // The year's default hours and short-work hours of every worker, as a tab-separated table.
 
-#include "app/Labels.h"
 #include "base/Output.h"
 #include "base/Paths.h"
+#include "base/ReportFile.h"
 #include "base/Text.h"
 #include "model/STWorker.h"
-#include "reports/ReportFile.h"
+#include "settings/Labels.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "model/Wechselkurs.h"
-
-#include <cstdio>
+#include "kit/support/Trace.h"
 
 Wechselkurs::Wechselkurs(Kind kind, float rate, std::string iso, std::string name)
     : kind(kind)
@@ -20,5 +19,5 @@ void Wechselkurs::Fazit()
 
 void Wechselkurs::Zeigen() const
 {
-    printf("%d|[%d]'%s' '%.5f' '%s' (%s)\n", kind, update, iso.c_str(), rate, name.c_str(), display.c_str());
+    kit::Trace("%d|[%d]'%s' '%.5f' '%s' (%s)\n", kind, update, iso.c_str(), rate, name.c_str(), display.c_str());
 }

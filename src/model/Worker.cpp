@@ -1,21 +1,22 @@
 #include "model/Worker.h"
 
-#include "app/Settings.h"
 #include "base/Edition.h"
 #include "base/FourCharCode.h"
 #include "base/Post.h"
+#include "base/RegionFiles.h"
 #include "base/Text.h"
 #include "kit/app/Message.h"
 #include "kit/desktop/SystemLocale.h"
 #include "kit/interface/Bitmap.h"
+#include "kit/support/Trace.h"
 #include "model/PeopleFolder.h"
 #include "model/STHolidays.h"
 #include "model/STOrder.h"
 #include "model/STWorker.h"
-#include "widgets/MenuIconItem.h"
+#include "settings/Labels.h"
+#include "settings/Settings.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -27,6 +28,15 @@ std::array<TInt, kMonths + 1> WithYearTotal(std::array<TInt, kMonths + 1> months
     for (int32 month = 1; month <= kMonths; ++month)
         months[0] = Add2TInt(months[0], months[month]);
     return months;
+}
+
+// The days of a new worker's week are named in the user's language.
+std::array<std::string, 7> WeekdayNames()
+{
+    std::array<std::string, 7> names;
+    for (int32 weekday = 0; weekday < std::ssize(names); ++weekday)
+        names[weekday] = Tr(wdaysn, weekday);
+    return names;
 }
 
 std::array<TInt, kMonths + 1> DefaultHoursByMonth(const Worker& worker, int32 year)
@@ -57,17 +67,17 @@ std::array<TInt, kMonths + 1> ShortWorkHoursByMonth(const Worker& worker, int32 
 
 void TraceShortWork(const Worker& worker)
 {
-    printf("\n\t{%d} ID:%d [%s] ", worker.nr, worker.id, worker.name.c_str());
-    printf("\n monatliche Default-Std:\n");
+    kit::Trace("\n\t{%d} ID:%d [%s] ", worker.nr, worker.id, worker.name.c_str());
+    kit::Trace("\n monatliche Default-Std:\n");
     for (TInt hours : worker.monthHours)
-        printf("%s ", TInt2str(hours).c_str());
-    printf("\n monatliche Kurzarbeit-Std:\n");
+        kit::Trace("%s ", TInt2str(hours).c_str());
+    kit::Trace("\n monatliche Kurzarbeit-Std:\n");
     for (TInt hours : worker.monthSwdHours)
-        printf("%s ", TInt2str(hours).c_str());
-    printf("\n in Prozent: \n");
+        kit::Trace("%s ", TInt2str(hours).c_str());
+    kit::Trace("\n in Prozent: \n");
     for (float percent : worker.monthSwdPercent)
-        printf("%7.2f ", percent);
-    printf("\n");
+        kit::Trace("%7.2f ", percent);
+    kit::Trace("\n");
 }
 
 } // namespace
@@ -77,7 +87,7 @@ Worker::Worker()
     , id(nr)
     , name(StringPrintf("new_%03d", nr + 1))
     , alias(StringPrintf("name_%03d", nr + 1))
-    , week(NewWkoWeek())
+    , week(NewWkoWeek(WeekdayNames()))
     , weekHours(SumAktWkoWeek(week))
     , currency(cdWorker)
     , fsPoint(Today())
@@ -138,7 +148,7 @@ void Worker::NewRegion(uint32 code, bool recheck)
 
 void Worker::AskForMicn()
 {
-    flagIcon = MenuIconItem::FindFlaggeBitmap(static_cast<int32>(region));
+    flagIcon = FindRegionFlag(long2asc(static_cast<int32>(region)));
 }
 
 void Worker::SetWochenStd()
@@ -167,7 +177,7 @@ bool Worker::HasOpenJobs() const
                 return true;
         }
     }
-    printf(" NO open jobs \n");
+    kit::Trace(" NO open jobs \n");
     return false;
 }
 

@@ -7,11 +7,11 @@
 #include "base/ProjectLock.h"
 #include "base/Text.h"
 #include "kit/app/Message.h"
+#include "kit/support/Trace.h"
 #include "model/STHolidays.h"
 #include "model/STOrder.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 
 namespace {
@@ -30,7 +30,7 @@ bool HoldsDay(const DayList& days, std::string_view text, const char* kind)
 {
     if (FindDay(days, text) == days.end())
         return false;
-    printf("%s :Ist schon %s\n", std::string(text).c_str(), kind);
+    kit::Trace("%s :Ist schon %s\n", std::string(text).c_str(), kind);
     return true;
 }
 
@@ -68,7 +68,7 @@ std::optional<RangeResult> AddRange(Worker& worker, const BMessage* range, bool 
     for (; DiffDays(last, day) >= 0; NextCDay(day)) {
         if (!(worker.*addDay)(CDay2str(day)) || ++result.added < Worker::kMaxRangeDays)
             continue;
-        printf("NOTBREMSE geschafft\n");
+        kit::Trace("NOTBREMSE geschafft\n");
         if (DiffDays(last, day) > 0)
             result.stoppedAfter = day;
         break;
@@ -130,7 +130,7 @@ bool Worker::AddUDaysCheck(std::string_view day)
     if (IsFreeWeekday(day) || IsUrlaub(day) || IsKrank(day) || IsPublicHoliday(day))
         return false;
     uDays.push_back(str2CDay(day));
-    printf("U ADD '%s'\n", std::string(day).c_str());
+    kit::Trace("U ADD '%s'\n", std::string(day).c_str());
     return true;
 }
 
@@ -227,7 +227,7 @@ bool Worker::IsFreeWeekday(std::string_view day) const
 {
     if (GetTagesStdCD(str2CDay(day)) > 0)
         return false;
-    printf("%s :Ist FreiZeit\n", std::string(day).c_str());
+    kit::Trace("%s :Ist FreiZeit\n", std::string(day).c_str());
     return true;
 }
 
@@ -235,6 +235,6 @@ bool Worker::IsPublicHoliday(std::string_view day) const
 {
     if (!STHolidays::getSTHolidays()->IsHoliday(day, region))
         return false;
-    printf("%s :Ist Feiertag\n", std::string(day).c_str());
+    kit::Trace("%s :Ist Feiertag\n", std::string(day).c_str());
     return true;
 }

@@ -2,12 +2,12 @@
 
 #include "model/Worker.h"
 
-#include "app/Prefs.h"
-#include "app/Settings.h"
+#include "kit/support/Trace.h"
 #include "model/STHolidays.h"
+#include "settings/Prefs.h"
+#include "settings/Settings.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -28,23 +28,23 @@ void TraceDayLabel(char code)
 
     const size_t found = kCodes.find(code);
     if (found != std::string_view::npos)
-        printf("%s ", kLabels[found]);
+        kit::Trace("%s ", kLabels[found]);
     else
-        printf(" cara: %d %c  ", code, code);
+        kit::Trace(" cara: %d %c  ", code, code);
 }
 
 void TraceTableDay(const Worker& worker, int32 index, char code, int32 traceMode)
 {
-    printf(" %s (%d) ", worker.name.c_str(), index);
+    kit::Trace(" %s (%d) ", worker.name.c_str(), index);
     if (traceMode == kTraceLabels)
         TraceDayLabel(code);
     else if (traceMode == kTraceCodes)
-        printf("%c", code);
+        kit::Trace("%c", code);
 
     if (IsWeekdayCode(code))
-        printf(" =%d std \n", worker.GetTagesStdWD(code - '0'));
+        kit::Trace(" =%d std \n", worker.GetTagesStdWD(code - '0'));
     else
-        printf("\n");
+        kit::Trace("\n");
 }
 
 } // namespace
@@ -94,7 +94,7 @@ TInt Worker::GetTagesStdYD(int32 index, int32 traceMode) const
 {
     if (index < 0 || index >= kTableSize) {
         if (traceMode != 0)
-            printf(" !YD_DTS! ");
+            kit::Trace(" !YD_DTS! ");
         return kHoursOutsideTable;
     }
 
@@ -112,7 +112,7 @@ TInt Worker::GetTagesStdYD(int32 index, int32 traceMode) const
 TInt Worker::GetTagesStdWD(int32 weekday) const
 {
     if (weekday < 0 || weekday >= kDaysPerWeek) {
-        printf(" !WD=%d! ", weekday);
+        kit::Trace(" !WD=%d! ", weekday);
         return 0;
     }
     return week[weekday].hours;
@@ -152,10 +152,10 @@ int32 Worker::DiffDaysOverHours(const qj_calday& first, const qj_calday& second)
 
 void Worker::TravelDaysForward(const qj_calday& day, TInt hours) const
 {
-    printf(" %d hours from this day", hours);
+    kit::Trace(" %d hours from this day", hours);
     qj_calday current = day;
     for (int32 minutes = TInt2minutes(hours); minutes > 0; NextCDay(current)) {
         minutes -= TInt2minutes(GetTagesStdYD(TableIndex(current), kTraceCodes));
-        printf("{Rest:%d} am %s\n", minutes2TInt(std::max(minutes, 0)), CDay2str(current).c_str());
+        kit::Trace("{Rest:%d} am %s\n", minutes2TInt(std::max(minutes, 0)), CDay2str(current).c_str());
     }
 }

@@ -2,11 +2,11 @@
 
 #include "base/FourCharCode.h"
 #include "base/Text.h"
+#include "kit/support/Trace.h"
 #include "model/BracketFields.h"
 #include "model/PeopleFolder.h"
 #include "model/RecordFile.h"
 
-#include <cstdio>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -92,7 +92,7 @@ void WorkerReader::ReadLine(const RecordLine& line)
         ReadDays(fields, Current().sDays);
     } else {
         Current().maintainer = true;
-        printf(" L found: %s \n", Current().name.c_str());
+        kit::Trace(" L found: %s \n", Current().name.c_str());
     }
 
     if (fields.IsCutOff())

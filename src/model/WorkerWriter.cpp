@@ -1,6 +1,5 @@
 // Writes the worker records of project, list and template files.
 
-#include "app/Settings.h"
 #include "base/FileTypes.h"
 #include "base/FourCharCode.h"
 #include "base/Post.h"
@@ -8,6 +7,7 @@
 #include "model/BracketFields.h"
 #include "model/RecordFile.h"
 #include "model/STWorker.h"
+#include "settings/Settings.h"
 
 namespace {
 

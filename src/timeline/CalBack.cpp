@@ -1,13 +1,13 @@
 #include "timeline/CalBack.h"
 
-#include "app/Colors.h"
 #include "base/Drawing.h"
 #include "kit/app/Message.h"
+#include "kit/support/Trace.h"
 #include "model/STHolidays.h"
+#include "settings/Colors.h"
 #include "timeline/CalView.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -53,7 +53,7 @@ void CalBack::Draw(BRect updateRect)
 {
     const CalView* timeline = Timeline();
     if (!timeline) {
-        std::printf("CalBack::Draw no Parent!\n");
+        kit::Trace("CalBack::Draw no Parent!\n");
         return;
     }
 

@@ -1,8 +1,5 @@
 #include "timeline/CalMoverView.h"
 
-#include "app/Labels.h"
-#include "app/Prefs.h"
-#include "app/Settings.h"
 #include "base/Alerts.h"
 #include "base/Cursors.h"
 #include "base/Drawing.h"
@@ -10,11 +7,13 @@
 #include "base/Post.h"
 #include "kit/app/Application.h"
 #include "kit/interface/PopUpMenu.h"
+#include "kit/support/Trace.h"
 #include "model/Order.h"
+#include "settings/Labels.h"
+#include "settings/Prefs.h"
+#include "settings/Settings.h"
 #include "timeline/MouseInput.h"
 #include "timeline/TimelineGeometry.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -112,7 +111,7 @@ void CalMoverView::DeadlinePopUp(BPoint screenPoint)
 {
     // The commands take their deadline from the order that the order window shows.
     if (!Prefs::getSTPrefs()->orderWindowOpen) {
-        std::printf("for Deadline-PopUpMenu open OrderWin first..\n");
+        kit::Trace("for Deadline-PopUpMenu open OrderWin first..\n");
         AnyAlert("for Deadline-PopUpMenu \n\topen OrderWin first..");
         return;
     }

@@ -1,25 +1,25 @@
 #include "timeline/CalView.h"
 
-#include "app/MenuItems.h"
-#include "app/Prefs.h"
-#include "app/Settings.h"
 #include "base/FourCharCode.h"
-#include "base/Hotkeys.h"
 #include "base/Post.h"
 #include "exchange/XmlSplice.h"
 #include "kit/app/Message.h"
 #include "kit/interface/MenuBar.h"
 #include "kit/interface/Window.h"
+#include "kit/support/Trace.h"
 #include "model/STHolidays.h"
 #include "model/STOrder.h"
+#include "settings/Prefs.h"
+#include "settings/Settings.h"
 #include "timeline/CalBack.h"
 #include "timeline/CalMoverView.h"
 #include "timeline/TimelineHeader.h"
 #include "timeline/WBalken.h"
+#include "settings/Hotkeys.h"
+#include "widgets/MenuItems.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -138,7 +138,7 @@ void CalView::MessageReceived(BMessage* message)
     case B_UNMAPPED_KEY_DOWN:
         break;
     default:
-        std::printf("CalView?? '%s'\n", long2asc(message->what).c_str());
+        kit::Trace("CalView?? '%s'\n", long2asc(message->what).c_str());
         BView::MessageReceived(message);
     }
 }
@@ -189,13 +189,13 @@ void CalView::MovingOrder(const BMessage* message)
     const float distance = DragDistance(message, "NewPos");
     const TimelineGeometry geometry = Geometry();
     const int32 days = geometry.DaysOfDistance(distance);
-    std::printf("CalView::MovingOrder[%d]:\n dist:%4.2f [tb: %4.2f] = %d\n", id, distance, geometry.DayWidth(), days);
+    kit::Trace("CalView::MovingOrder[%d]:\n dist:%4.2f [tb: %4.2f] = %d\n", id, distance, geometry.DayWidth(), days);
 
     const STOrder* orders = STOrder::getSTOrder();
     // Checking an order may wait for an alert, and the order may go meanwhile.
     const RecordRef<Order> order = orders ? orders->GetOrderWithID(id) : nullptr;
     if (!order) {
-        std::printf("move: bad xord \n");
+        kit::Trace("move: bad xord \n");
         return;
     }
     order->NewOPdl(DayMovedBy(order->planDate, days), true);
@@ -206,7 +206,7 @@ void CalView::MovingDeadline(const BMessage* message)
 {
     const RecordRef<Order> order = ListedOrder(message->GetPointer("OrdPtr"));
     if (!order) {
-        std::printf("move: bad dlord \n");
+        kit::Trace("move: bad dlord \n");
         return;
     }
     const int32 days = Geometry().DaysOfDistance(DragDistance(message, "_nPos"));

@@ -2,14 +2,15 @@
 
 #include "timeline/CalView.h"
 
-#include "app/Labels.h"
-#include "app/Prefs.h"
-#include "app/Settings.h"
 #include "base/Alerts.h"
 #include "base/Post.h"
 #include "kit/app/Message.h"
+#include "kit/support/Trace.h"
 #include "model/STOrder.h"
 #include "model/STWorker.h"
+#include "settings/Labels.h"
+#include "settings/Prefs.h"
+#include "settings/Settings.h"
 #include "timeline/CalBack.h"
 #include "timeline/HideMask.h"
 #include "timeline/Oknopf.h"
@@ -17,7 +18,6 @@
 #include "timeline/WorkerJobs.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -26,7 +26,7 @@ constexpr int32 kNoRecord = -1;
 void ComplainAllHidden(const char* rowKind)
 {
     const int32 infoRows = Prefs::getSTPrefs()->add_infobar ? 1 : 0;
-    std::printf("%s OOPS minimum_bars=%d wbc=%d \n", rowKind, infoRows, infoRows);
+    kit::Trace("%s OOPS minimum_bars=%d wbc=%d \n", rowKind, infoRows, infoRows);
     AnyAlert(Tr("Oops - don't hide all!"));
 }
 
@@ -38,7 +38,7 @@ std::vector<int32> WorkerIDsOf(const Order& order, const STWorker& workers)
         if (subjob->infoField || std::ranges::count(ids, subjob->workerID) > 0)
             continue;
         const Worker* worker = workers.GetWorkerWithID(subjob->workerID);
-        std::printf("Add Bar for :'%s' \n", worker ? worker->name.c_str() : "");
+        kit::Trace("Add Bar for :'%s' \n", worker ? worker->name.c_str() : "");
         ids.push_back(subjob->workerID);
     }
     return ids;
@@ -49,13 +49,13 @@ const Order* SelectedOrder(const BMessage* message)
     const STOrder* orders = STOrder::getSTOrder();
     const Order* order = nullptr;
     if (!message)
-        std::printf("msg == NULL\n");
+        kit::Trace("msg == NULL\n");
     else if (!orders)
-        std::printf("STOrder* == NULL\n");
+        kit::Trace("STOrder* == NULL\n");
     else if (!STWorker::getSTWorker())
-        std::printf("STWorker* == NULL\n");
+        kit::Trace("STWorker* == NULL\n");
     else if (order = orders->GetOrderWithID(message->GetInt32("xorder_id", 0)); !order)
-        std::printf("Order* == NULL\n");
+        kit::Trace("Order* == NULL\n");
     return order;
 }
 
@@ -96,7 +96,7 @@ void CalView::AddWorkerBars()
     if (!workers)
         return;
     if (workers->Workers().empty()) {
-        std::printf("NO WORKERS EXIST\n");
+        kit::Trace("NO WORKERS EXIST\n");
         return;
     }
 
@@ -110,7 +110,7 @@ void CalView::AddWorkerBars()
 void CalView::OrdersInBars()
 {
     if (fDisplayMode != DSM_ORBA) {
-        std::printf("CalView::OrdersInBars() SWITCH TO AddWorkerBars \n");
+        kit::Trace("CalView::OrdersInBars() SWITCH TO AddWorkerBars \n");
         AddWorkerBars();
         return;
     }
@@ -164,28 +164,28 @@ int32 CalView::FinishBuild(uint32 scrollBarNotice)
 
 void CalView::SelectedOrderInBars(const BMessage* message)
 {
-    std::printf("CalView::SelectedOrderInBars\n");
+    kit::Trace("CalView::SelectedOrderInBars\n");
     const Order* order = SelectedOrder(message);
     if (!order)
         return;
 
-    std::printf("show Worker with Order* '%s'\n", order->name.c_str());
+    kit::Trace("show Worker with Order* '%s'\n", order->name.c_str());
     fDisplayMode = DaStMode = DSM_AP1;
     RemoveWorkerBars();
 
     const STWorker& workers = *STWorker::getSTWorker();
     const std::vector<int32> ids = WorkerIDsOf(*order, workers);
-    std::printf(" -- Fazit -- \n");
+    kit::Trace(" -- Fazit -- \n");
     for (size_t index = 0; index < ids.size(); ++index) {
-        std::printf(" %zu| '%d'  int\n", index, ids[index]);
+        kit::Trace(" %zu| '%d'  int\n", index, ids[index]);
         if (workers.GetWorkerWithID(ids[index]))
             AppendRow(WB_WORKER, ids[index]);
         else
-            std::printf("bad Worker \n");
+            kit::Trace("bad Worker \n");
     }
     ReorgAllChildren();
     PostToApp('FiyS');
-    std::printf("CalView::SelectedOrderInBars END \n");
+    kit::Trace("CalView::SelectedOrderInBars END \n");
 }
 
 WBalken* CalView::AddRow(BRect frame, int32 kind, int32 id)
@@ -242,11 +242,11 @@ void CalView::ReorgThisChildren(const BMessage* message)
     const STWorker* workers = STWorker::getSTWorker();
     const STOrder* orders = STOrder::getSTOrder();
     if (!workers || !orders) {
-        std::printf("ReorgThisChildren but, no %s\n", workers ? "STOrder" : "STWorker");
+        kit::Trace("ReorgThisChildren but, no %s\n", workers ? "STOrder" : "STWorker");
         return;
     }
     if (fDisplayMode == DSM_AP1)
-        std::printf("ReorgThisChildren but, DaStMode==DSM_AP1 \n");
+        kit::Trace("ReorgThisChildren but, DaStMode==DSM_AP1 \n");
     if (fBody->CountChildren() == 0)
         return;
 
@@ -268,7 +268,7 @@ void CalView::ReorgWorkerRow(int32 workerIndex)
     if (WBalken* row = listed ? FindRow(WB_WORKER, workers.GetWorker(workerIndex)->id) : nullptr)
         row->ManageUpdMsg();
     else
-        std::printf("xCH < fwko (%d|%d)...return\n", fBody->CountChildren() - 1, workerIndex);
+        kit::Trace("xCH < fwko (%d|%d)...return\n", fBody->CountChildren() - 1, workerIndex);
 }
 
 void CalView::ReorgOrAppendRow(int32 kind, int32 id, bool recordExists)
@@ -282,8 +282,8 @@ void CalView::ReorgOrAppendRow(int32 kind, int32 id, bool recordExists)
 
     const BRect last = fBody->ChildAt(fBody->CountChildren() - 1)->Frame();
     const BRect frame(last.left, last.bottom + 3, last.right, last.bottom + WBAR_H);
-    std::printf("BRect(l:%.1f, t:%.1f, r:%.1f, b:%.1f)\n", frame.left, frame.top, frame.right, frame.bottom);
-    std::printf("darst_mode=%d  DaStMode=%d\n", fDisplayMode, DaStMode);
+    kit::Trace("BRect(l:%.1f, t:%.1f, r:%.1f, b:%.1f)\n", frame.left, frame.top, frame.right, frame.bottom);
+    kit::Trace("darst_mode=%d  DaStMode=%d\n", fDisplayMode, DaStMode);
     AddRow(frame, kind, id)->ManageUpdMsg();
     PostToApp('FixS');
 }
@@ -291,11 +291,11 @@ void CalView::ReorgOrAppendRow(int32 kind, int32 id, bool recordExists)
 void CalView::ReorgOrderChildren(const BMessage* message, const Order* order)
 {
     if (!message)
-        std::printf(" [order %p]\n", static_cast<const void*>(order));
+        kit::Trace(" [order %p]\n", static_cast<const void*>(order));
     else if (const STOrder* orders = STOrder::getSTOrder())
         order = orders->GetOrderWithID(message->GetInt32("OrdID", kNoRecord));
     if (!order) {
-        std::printf(" retun\n");
+        kit::Trace(" retun\n");
         return;
     }
 

@@ -2,19 +2,19 @@
 
 #include "timeline/CalView.h"
 
-#include "app/Prefs.h"
-#include "app/Settings.h"
 #include "base/Output.h"
 #include "base/Paths.h"
 #include "kit/interface/Bitmap.h"
 #include "kit/interface/Picture.h"
 #include "kit/interface/PixelRect.h"
 #include "kit/storage/FindDirectory.h"
+#include "kit/support/Trace.h"
+#include "settings/Prefs.h"
+#include "settings/Settings.h"
 #include "timeline/CalBack.h"
 #include "timeline/WBalken.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -67,7 +67,7 @@ void RecordTree(BView& view, const Placement& placement, BPicture& picture)
         BView& child = *view.ChildAt(index);
         // No row is shown cut off at the lower edge.
         if (dynamic_cast<WBalken*>(&child) && placement.origin.y + child.Frame().bottom > placement.visible.bottom) {
-            std::printf(" ..(%d) Snap-Chrunch\n", view.CountChildren());
+            kit::Trace(" ..(%d) Snap-Chrunch\n", view.CountChildren());
             break;
         }
         RecordTree(child, Place(child, placement), picture);
@@ -100,7 +100,7 @@ std::unique_ptr<BBitmap> Render(const BPicture& picture, BRect area)
 
 void CalView::MakeSnapPicture32591H()
 {
-    std::printf("CalView::MakeSnapPicture32591H() \n\tChart-Childs: '%d'\n", fBody->CountChildren());
+    kit::Trace("CalView::MakeSnapPicture32591H() \n\tChart-Childs: '%d'\n", fBody->CountChildren());
     const BRect bounds = Bounds();
     const auto layOutAt = [&](float width) {
         ResizeTo(width, bounds.Height());
@@ -109,19 +109,19 @@ void CalView::MakeSnapPicture32591H()
 
     const bool small = Prefs::getSTPrefs()->use_SmallSnapShot;
     if (small) {
-        std::printf(".. make SmallSnapshot \n");
+        kit::Trace(".. make SmallSnapshot \n");
         layOutAt(kSmallSnapshotWidth);
     }
 
-    std::printf("\n ..NEW PICTURE..\n");
+    kit::Trace("\n ..NEW PICTURE..\n");
     const BRect area = SnapshotArea(*this);
     BPicture picture;
     RecordTree(*this, { B_ORIGIN, area }, picture);
     const std::unique_ptr<BBitmap> bitmap = Render(picture, area);
-    std::printf(" %d | ", LocalImageSave(TemporaryFilePath(UserSNAP_IMG), bitmap.get(), kTemporaryFileMode));
-    std::printf(" %d | ", LocalImageSave(DirectoryPath(B_USER_DIRECTORY) + "/SnapHarvetone.png", bitmap.get()));
+    kit::Trace(" %d | ", LocalImageSave(TemporaryFilePath(UserSNAP_IMG), bitmap.get(), kTemporaryFileMode));
+    kit::Trace(" %d | ", LocalImageSave(DirectoryPath(B_USER_DIRECTORY) + "/SnapHarvetone.png", bitmap.get()));
 
-    std::printf("\n ..RESIZE/RESTORE..\n");
+    kit::Trace("\n ..RESIZE/RESTORE..\n");
     if (small)
         layOutAt(bounds.Width());
 }

@@ -1,13 +1,7 @@
 #include "timeline/CalenderWin.h"
 
-#include "app/Prefs.h"
-#include "app/ProjectDocument.h"
-#include "app/QJLangMenu.h"
-#include "app/Settings.h"
-#include "base/BirthdayPage.h"
 #include "base/Edition.h"
 #include "base/FourCharCode.h"
-#include "base/Hotkeys.h"
 #include "base/Output.h"
 #include "base/Post.h"
 #include "base/ProjectGlobals.h"
@@ -16,16 +10,22 @@
 #include "exchange/XmlSplice.h"
 #include "kit/app/Message.h"
 #include "kit/interface/ScrollBar.h"
+#include "kit/support/Trace.h"
+#include "model/ProjectDocument.h"
 #include "model/STHolidays.h"
 #include "model/STOrder.h"
+#include "reports/BirthdayPage.h"
+#include "settings/Prefs.h"
+#include "settings/Settings.h"
 #include "timeline/CalBack.h"
 #include "timeline/CalView.h"
 #include "timeline/MainMenuBar.h"
 #include "timeline/MainToolBar.h"
 #include "widgets/CalCard.h"
+#include "settings/Hotkeys.h"
+#include "widgets/QJLangMenu.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <span>
 
 namespace {
@@ -46,11 +46,6 @@ constexpr uint32 kTimelineNotices[] = { 'DLMO', 'MOVX', 'WBRO', 'WBRA', 'WBKN', 
 // The window has no menus of templates, its first month never changes, and input is for the views.
 constexpr uint32 kIgnoredCodes[] = { 'W+TE', 'O+TE', 'SCTM', 'CaWR', 'CaWm', 'CaW<', 'CaWH', 'CaWL', 'CaW>', 'CaW2',
     B_KEY_UP, B_UNMAPPED_KEY_UP, B_UNMAPPED_KEY_DOWN, B_MODIFIERS_CHANGED, B_MOUSE_DOWN, B_MOUSE_UP, B_MOUSE_MOVED };
-
-bool IsAmong(uint32 code, std::span<const uint32> codes)
-{
-    return std::ranges::count(codes, code) > 0;
-}
 
 struct CardPage {
     uint32 command;
@@ -90,13 +85,13 @@ CalenderWin::CalenderWin(BRect frame)
 CalenderWin::~CalenderWin()
 {
     const ProjectLock lock;
-    std::printf("DEL CalenderWin  \n");
+    kit::Trace("DEL CalenderWin  \n");
     // The rows let go of their records here, while the lock is held.
     fTimeline->RemoveWorkerBars();
     Prefs::getSTPrefs()->SaveWin();
     STHolidays::getSTHolidays()->DeleteMe();
     PostToApp(B_QUIT_REQUESTED);
-    std::printf("DEL CalenderWin DONE \n");
+    kit::Trace("DEL CalenderWin DONE \n");
 }
 
 void CalenderWin::BuildTimeline()
@@ -142,7 +137,7 @@ void CalenderWin::DispatchMessage(BMessage* message, BHandler* handler)
 
 void CalenderWin::MessageReceived(BMessage* message)
 {
-    if (HandleTimelineCommand(message) || HandleMenuNotice(message) || IsAmong(message->what, kIgnoredCodes))
+    if (HandleTimelineCommand(message) || HandleMenuNotice(message) || IsOneOf(message->what, kIgnoredCodes))
         return;
 
     switch (message->what) {
@@ -179,14 +174,14 @@ void CalenderWin::MessageReceived(BMessage* message)
         KeyByOpen(0, message, kKeyFromCalendarWindow);
         break;
     case 'SCLF':
-        std::printf(" CWin::ScanDefsFolderBMI() ->USE_FILEPANEL return\n");
+        kit::Trace(" CWin::ScanDefsFolderBMI() ->USE_FILEPANEL return\n");
         break;
     default:
-        if (IsAmong(message->what, kApplicationCommands)) {
+        if (IsOneOf(message->what, kApplicationCommands)) {
             PostToApp(*message);
             break;
         }
-        std::printf("CalenderWin?? '%s'\n", long2asc(message->what).c_str());
+        kit::Trace("CalenderWin?? '%s'\n", long2asc(message->what).c_str());
         BWindow::MessageReceived(message);
     }
 }
@@ -242,7 +237,7 @@ bool CalenderWin::HandleTimelineCommand(BMessage* message)
         Wheel4Scrollbars(message);
         break;
     default:
-        if (!IsAmong(message->what, kTimelineNotices))
+        if (!IsOneOf(message->what, kTimelineNotices))
             return false;
         fTimeline->MessageReceived(message);
     }
@@ -342,7 +337,7 @@ void CalenderWin::SetCalTitle()
 
 void CalenderWin::RefreshLocalizableStuff(const BMessage* message)
 {
-    std::printf("[CW RefreshLocalizableStuff]: '%s'\n[CW Refresh init\n", long2asc(message->what).c_str());
+    kit::Trace("[CW RefreshLocalizableStuff]: '%s'\n[CW Refresh init\n", long2asc(message->what).c_str());
     message->PrintToStream();
 
     RemoveChild(fMenuBar);
@@ -389,7 +384,7 @@ void CalenderWin::DrawXToMaster()
 {
     if (!STOrder::getSTOrder())
         return;
-    std::printf("\n\nMake Image 4HTM...\nCalenderWin::MakeSnapPicture() \n");
+    kit::Trace("\n\nMake Image 4HTM...\nCalenderWin::MakeSnapPicture() \n");
     fTimeline->MakeSnapPicture32591H();
 }
 

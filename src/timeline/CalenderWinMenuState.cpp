@@ -2,18 +2,17 @@
 
 #include "timeline/CalenderWin.h"
 
-#include "app/Prefs.h"
-#include "app/Settings.h"
 #include "base/Post.h"
 #include "base/ProjectGlobals.h"
+#include "kit/support/Trace.h"
 #include "model/STOrder.h"
+#include "settings/Prefs.h"
+#include "settings/Settings.h"
 #include "timeline/CalBack.h"
 #include "timeline/CalView.h"
 #include "timeline/MainMenuBar.h"
 #include "timeline/MainToolBar.h"
 #include "widgets/XButton.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -141,7 +140,7 @@ void CalenderWin::SetHdyMenu()
 
 void CalenderWin::SetMenuCCard()
 {
-    std::printf("CalenderWin::SetMenuCCard()\n");
+    kit::Trace("CalenderWin::SetMenuCCard()\n");
     SetHdyMenu();
 }
 

@@ -2,7 +2,7 @@
 
 // The items that the menu bar and the timeline's pop-up menus have in common.
 
-#include "app/Labels.h"
+#include "settings/Labels.h"
 
 class BMenu;
 class BMenuItem;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Prefs.h"
 #include "model/OrderHideMask.h"
+#include "settings/Prefs.h"
 
 class BMessage;
 

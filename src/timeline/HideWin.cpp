@@ -1,20 +1,19 @@
 #include "timeline/HideWin.h"
 
-#include "app/Labels.h"
-#include "app/Prefs.h"
-#include "app/Settings.h"
 #include "base/FourCharCode.h"
-#include "base/Hotkeys.h"
 #include "base/Post.h"
 #include "base/ProjectLock.h"
 #include "kit/app/Message.h"
 #include "kit/interface/Box.h"
 #include "kit/interface/CheckBox.h"
 #include "kit/interface/StringView.h"
+#include "kit/support/Trace.h"
 #include "model/STWorker.h"
+#include "settings/Labels.h"
+#include "settings/Prefs.h"
+#include "settings/Settings.h"
 #include "timeline/HideMask.h"
-
-#include <cstdio>
+#include "settings/Hotkeys.h"
 
 namespace {
 
@@ -82,7 +81,7 @@ HideWin::HideWin(BRect frame)
     : BWindow(frame, Tr("Hide/Mask"), B_FLOATING_WINDOW, 0)
 {
     SetSizeLimits(140, 300, 70, 800);
-    std::printf("HideWin:OrderHideMask :%d\n", Prefs::getSTPrefs()->order_hide);
+    kit::Trace("HideWin:OrderHideMask :%d\n", Prefs::getSTPrefs()->order_hide);
 
     auto* background = new BView(Bounds(), "bview", B_FOLLOW_ALL_SIDES, B_WILL_DRAW);
     background->SetViewColor(backcolor);
@@ -102,7 +101,7 @@ HideWin::~HideWin()
     prefs->SaveWin();
     sInstance = nullptr;
     PostToApp('WQHI');
-    std::printf("DEL HideWin\n");
+    kit::Trace("DEL HideWin\n");
 }
 
 void HideWin::AddNotice(BView* background)
@@ -185,7 +184,7 @@ void HideWin::MessageReceived(BMessage* message)
     case B_UNMAPPED_KEY_UP:
         break;
     default:
-        std::printf("HideWin ? '%s'\n", long2asc(message->what).c_str());
+        kit::Trace("HideWin ? '%s'\n", long2asc(message->what).c_str());
         message->PrintToStream();
         BWindow::MessageReceived(message);
     }
@@ -202,7 +201,7 @@ void HideWin::ResetHideMask()
     SetVisible(fCostCentreBox, project && !orders);
 
     if (!project) {
-        std::printf("X no workers return\n");
+        kit::Trace("X no workers return\n");
         SetHeight(fCostCentreHeight);
     } else if (orders) {
         ShowOrderMask();

@@ -1,7 +1,7 @@
 #include "timeline/IconBar.h"
 
-#include "app/Settings.h"
 #include "base/Drawing.h"
+#include "settings/Settings.h"
 
 #include <string>
 

@@ -1,12 +1,12 @@
 #include "timeline/KnobLayout.h"
 
 #include "base/Text.h"
+#include "kit/support/Trace.h"
 #include "model/Order.h"
 #include "model/Worker.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <numeric>
 
 namespace {
@@ -127,7 +127,7 @@ KnobLayout LayOutOrderCalendar(const RowGrid& grid, Order& order)
     for (int32 index = 0; index <= order.CountSubProz(); index++) {
         ProzBalken& subjob = *order.subjobs[index];
         if (!subjob.worker) {
-            std::printf("BAD WORKER \n");
+            kit::Trace("BAD WORKER \n");
             continue;
         }
         Span span = PlannedSpan(grid, *subjob.worker, subjob);
@@ -162,7 +162,7 @@ void StackOverlaps(const RowGrid& grid, std::span<KnobPlace> knobs)
         const float room = std::max(0.0f, earlier.frame.bottom - grid.bounds.top - kMinVisibleHeight);
         earlier.frame.OffsetBy(0, -std::min(lift, room));
     }
-    std::fputs(trace.c_str(), stdout);
+    kit::Trace("%s", trace.c_str());
 }
 
 void PackInBeginOrder(std::span<BRect> frames)

@@ -1,10 +1,10 @@
 #include "timeline/MainMenuBar.h"
 
-#include "app/QJLangMenu.h"
 #include "base/Edition.h"
 #include "kit/app/AppDefs.h"
 #include "kit/interface/MenuItem.h"
 #include "timeline/CommonMenuItems.h"
+#include "widgets/QJLangMenu.h"
 
 MainMenuBar::MainMenuBar(BRect frame)
     : BMenuBar(frame, "main menu", B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP, B_ITEMS_IN_ROW, true)

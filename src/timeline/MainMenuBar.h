@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Labels.h"
 #include "kit/interface/MenuBar.h"
+#include "settings/Labels.h"
 
 #include <initializer_list>
 

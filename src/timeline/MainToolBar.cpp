@@ -1,8 +1,8 @@
 #include "timeline/MainToolBar.h"
 
-#include "app/Labels.h"
-#include "app/Settings.h"
 #include "base/Drawing.h"
+#include "settings/Labels.h"
+#include "settings/Settings.h"
 #include "widgets/XButton.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "timeline/MoverView.h"
 
-#include "app/Colors.h"
 #include "base/Cursors.h"
 #include "base/Icons.h"
 #include "base/Post.h"
+#include "settings/Colors.h"
 #include "timeline/MouseInput.h"
 
 namespace {

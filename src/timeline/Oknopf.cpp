@@ -1,19 +1,18 @@
 #include "timeline/Oknopf.h"
 
-#include "app/Settings.h"
 #include "base/FourCharCode.h"
-#include "base/Hotkeys.h"
 #include "base/Post.h"
 #include "kit/interface/PopUpMenu.h"
 #include "kit/interface/Window.h"
+#include "kit/support/Trace.h"
 #include "model/STOrder.h"
 #include "model/STWorker.h"
+#include "settings/Settings.h"
 #include "timeline/MouseInput.h"
 #include "timeline/MoverView.h"
 #include "timeline/RowMenus.h"
 #include "timeline/WBalken.h"
-
-#include <cstdio>
+#include "settings/Hotkeys.h"
 
 namespace {
 
@@ -99,7 +98,7 @@ void Oknopf::MessageReceived(BMessage* message)
         break;
     case B_MOUSE_MOVED:
         MakeFocus();
-        std::printf("Ok _mmv\n");
+        kit::Trace("Ok _mmv\n");
         break;
     case B_MOUSE_WHEEL_CHANGED:
         PostToApp(*message);
@@ -109,7 +108,7 @@ void Oknopf::MessageReceived(BMessage* message)
         BView::MessageReceived(message);
         break;
     default:
-        std::printf("Oknopf?? '%s'\n", long2asc(message->what).c_str());
+        kit::Trace("Oknopf?? '%s'\n", long2asc(message->what).c_str());
     }
 }
 
@@ -191,6 +190,6 @@ void Oknopf::AddPopMenu()
 {
     if (!WaitForMenuRequest(this) || !fOrder)
         return;
-    std::printf("Bitte gib ein Popup OKNOPF\n");
+    kit::Trace("Bitte gib ein Popup OKNOPF\n");
     ShowPopUp(KnobMenu(*fOrder), PointerOnScreen(this));
 }

@@ -1,9 +1,10 @@
 #include "timeline/Oknopf.h"
 
-#include "app/Settings.h"
 #include "base/Cursors.h"
 #include "base/Post.h"
+#include "kit/support/Trace.h"
 #include "model/Order.h"
+#include "settings/Settings.h"
 #include "timeline/CalView.h"
 #include "timeline/KnobLayout.h"
 #include "timeline/MouseInput.h"
@@ -11,7 +12,6 @@
 #include "timeline/WBalken.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -43,11 +43,11 @@ const CalView* Oknopf::TimelineForDrag() const
 {
     const CalView* timeline = Row() ? Row()->Timeline() : nullptr;
     if (!timeline) {
-        std::printf("BAD CALVIEW\n");
+        kit::Trace("BAD CALVIEW\n");
         return nullptr;
     }
     if (DaStMode == DSM_LAST) {
-        std::printf("WRONG DSM\n");
+        kit::Trace("WRONG DSM\n");
         return nullptr;
     }
     return timeline;
@@ -78,7 +78,7 @@ void Oknopf::AddResizer()
         return;
 
     fSubjob->hours = ResizedHours(fSubjob->hours, oldWidth, Frame().Width());
-    std::printf("Right  ex:%.2f  new:%.2f \n kknopf reziezed\n", oldWidth, Frame().Width());
+    kit::Trace("Right  ex:%.2f  new:%.2f \n kknopf reziezed\n", oldWidth, Frame().Width());
     fOrder->PruefeOrder(true);
     // The notices of PruefeOrder reach neither the rows of a single order nor an info field's row.
     if (fOrder && (DaStMode == DSM_AP1 || std::ranges::any_of(fOrder->subjobs, &ProzBalken::infoField)))
@@ -87,9 +87,9 @@ void Oknopf::AddResizer()
 
 void Oknopf::MoveGroup()
 {
-    std::printf("MOVE GROUP: \n");
+    kit::Trace("MOVE GROUP: \n");
     if (!fOrder->marked) {
-        std::printf("Order not markerd..\n");
+        kit::Trace("Order not markerd..\n");
         return;
     }
     const CalView* timeline = TimelineForDrag();

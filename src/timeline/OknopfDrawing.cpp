@@ -1,14 +1,13 @@
 #include "timeline/Oknopf.h"
 
-#include "app/Settings.h"
 #include "base/Drawing.h"
 #include "base/Icons.h"
+#include "kit/support/Trace.h"
 #include "kit/support/Utf8.h"
 #include "model/Order.h"
 #include "model/Worker.h"
+#include "settings/Settings.h"
 #include "timeline/WBalken.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -37,9 +36,9 @@ bool Oknopf::IsHighlighted(const Order& order) const
 void Oknopf::Draw(BRect)
 {
     if (!fSubjob)
-        std::printf("kn mpb==NULL\n");
+        kit::Trace("kn mpb==NULL\n");
     else if (!fOrder)
-        std::printf("kord==NULL\n");
+        kit::Trace("kord==NULL\n");
     else
         DrawFancy(*fOrder, *fSubjob);
 }
@@ -113,14 +112,14 @@ void CropDrawString(BView* view, const std::string& text, BPoint point)
 {
     const float room = view->Bounds().Width() - point.x;
     if (room < 0) {
-        std::printf(" TextPos.X ausserhalb -return\n");
+        kit::Trace(" TextPos.X ausserhalb -return\n");
         return;
     }
     std::string_view shown = text;
     while (view->StringWidth(shown) > room) {
         shown = shown.substr(0, utf8::Previous(shown, shown.size()));
         if (utf8::Next(shown, 0) == shown.size()) {
-            std::printf(" Txt wird zu kurz -return\n");
+            kit::Trace(" Txt wird zu kurz -return\n");
             return;
         }
     }

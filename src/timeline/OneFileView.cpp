@@ -1,10 +1,10 @@
 #include "timeline/OneFileView.h"
 
-#include "app/Settings.h"
 #include "base/Icons.h"
 #include "base/Output.h"
 #include "kit/interface/PopUpMenu.h"
 #include "kit/storage/Node.h"
+#include "settings/Settings.h"
 #include "timeline/MouseInput.h"
 #include "widgets/MenuIconItem.h"
 

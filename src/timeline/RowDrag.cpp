@@ -1,7 +1,7 @@
 #include "timeline/RowDrag.h"
 
-#include "app/Settings.h"
 #include "base/Cursors.h"
+#include "settings/Settings.h"
 #include "timeline/MouseInput.h"
 #include "timeline/WBalken.h"
 

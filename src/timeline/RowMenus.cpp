@@ -1,17 +1,16 @@
 #include "timeline/RowMenus.h"
 
-#include "app/Labels.h"
-#include "app/Prefs.h"
-#include "app/Settings.h"
 #include "base/Icons.h"
 #include "kit/app/Application.h"
 #include "kit/interface/PopUpMenu.h"
+#include "kit/support/Trace.h"
 #include "model/Order.h"
 #include "model/STWorker.h"
+#include "settings/Labels.h"
+#include "settings/Prefs.h"
+#include "settings/Settings.h"
 #include "timeline/HideMask.h"
 #include "widgets/MenuIconItem.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -72,7 +71,7 @@ void AddCostCenters(BMenu& menu, STWorker& workers, const Worker& worker, BHandl
 std::unique_ptr<BPopUpMenu> OrderRowMenu(const Order& order, BHandler* row)
 {
     const int32 mask = Prefs::getSTPrefs()->order_hide;
-    std::printf("Bitte gib ein WB-Popup  ORDER/SPEZIAL...\nOrderHideMask :%d\n", mask);
+    kit::Trace("Bitte gib ein WB-Popup  ORDER/SPEZIAL...\nOrderHideMask :%d\n", mask);
 
     auto menu = std::make_unique<BPopUpMenu>("kno_menu");
     AddOnlyThisOrder(*menu, order);

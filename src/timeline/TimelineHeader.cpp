@@ -1,11 +1,11 @@
 #include "timeline/TimelineHeader.h"
 
-#include "app/Labels.h"
-#include "app/Prefs.h"
-#include "app/Settings.h"
 #include "base/Drawing.h"
 #include "base/Icons.h"
 #include "base/Text.h"
+#include "settings/Labels.h"
+#include "settings/Prefs.h"
+#include "settings/Settings.h"
 #include "timeline/CalView.h"
 
 namespace {

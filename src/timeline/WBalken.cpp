@@ -1,16 +1,15 @@
 #include "timeline/WBalken.h"
 
-#include "app/Prefs.h"
-#include "app/Settings.h"
 #include "base/Text.h"
+#include "kit/support/Trace.h"
 #include "model/STOrder.h"
 #include "model/STWorker.h"
+#include "settings/Prefs.h"
+#include "settings/Settings.h"
 #include "timeline/CalMoverView.h"
 #include "timeline/CalView.h"
 #include "timeline/KnobLayout.h"
 #include "timeline/Oknopf.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -37,17 +36,17 @@ void WBalken::FindRecord()
     const STWorker* workers = STWorker::getSTWorker();
     const STOrder* orders = STOrder::getSTOrder();
     if (!workers || !orders) {
-        std::printf(workers ? "no STOrder\n" : "no STWorker\n");
+        kit::Trace(workers ? "no STOrder\n" : "no STWorker\n");
     } else if (fKind == WB_ORDER) {
         fOrder = orders->GetOrderWithID(fRecordID);
         if (!fOrder)
-            std::printf("Wbalken bord BAD\n");
+            kit::Trace("Wbalken bord BAD\n");
     } else if (fKind == WB_WORKER) {
         fWorker = workers->GetWorkerWithID(fRecordID);
         if (!fWorker)
-            std::printf("Wbalken bwork BAD\n");
+            kit::Trace("Wbalken bwork BAD\n");
     } else if (fKind != WB_SPEZIAL) {
-        std::printf(" **WB_NIX nix zeigen\n");
+        kit::Trace(" **WB_NIX nix zeigen\n");
     }
 }
 
@@ -87,7 +86,7 @@ bool WBalken::GetParentValues()
 void WBalken::ManageUpdMsg(const WorkerJobs* jobs)
 {
     if (!GetParentValues()) {
-        std::printf("WB MUM lose parent\n");
+        kit::Trace("WB MUM lose parent\n");
         return;
     }
     SetViewColor(RowColor());

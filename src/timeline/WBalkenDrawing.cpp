@@ -1,19 +1,19 @@
 #include "timeline/WBalken.h"
 
-#include "app/Labels.h"
-#include "app/Prefs.h"
-#include "app/Settings.h"
 #include "base/Drawing.h"
 #include "base/Icons.h"
+#include "kit/support/Trace.h"
 #include "model/STHolidays.h"
 #include "model/STOrder.h"
 #include "model/STWorker.h"
+#include "settings/Labels.h"
+#include "settings/Prefs.h"
+#include "settings/Settings.h"
 #include "timeline/CalMoverView.h"
 #include "timeline/HideMask.h"
 #include "timeline/TimelineGeometry.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -96,7 +96,7 @@ BRect WBalken::DayRect(int32 day, float top, float bottom) const
 void WBalken::Draw(BRect updateRect)
 {
     if (!GetParentValues()) {
-        std::printf("WB Draw lose parent\n");
+        kit::Trace("WB Draw lose parent\n");
         return;
     }
     SetDrawingMode(B_OP_OVER);
@@ -198,7 +198,7 @@ void WBalken::DrawOutRange()
 void WBalken::DrawWorker(const Worker& worker)
 {
     if (worker.id != fRecordID) {
-        std::printf("WBalken: VeryBAD  %d|%d \n", worker.id, fRecordID);
+        kit::Trace("WBalken: VeryBAD  %d|%d \n", worker.id, fRecordID);
     } else if (DaStMode != DSM_LAST) {
         SetDrawingMode(B_OP_BLEND);
         DrawWorkerDays(worker);
@@ -264,7 +264,7 @@ void WBalken::DrawFlaggen(const Worker& worker)
 void WBalken::DrawBookmarks(const Order& order)
 {
     if (DaStMode == DSM_ORBA && !order.links.empty()) {
-        std::printf("soll nur als icon angezeigt werden..\n");
+        kit::Trace("soll nur als icon angezeigt werden..\n");
         DrawBitmap(SharedIcon(Icon::Links), BPoint(LeftBorder() - kIconOffset, -1));
     }
     if (!order.memos.empty())

@@ -1,15 +1,14 @@
 #include "timeline/WBalken.h"
 
-#include "app/Labels.h"
-#include "app/Prefs.h"
 #include "base/Drawing.h"
 #include "base/Text.h"
+#include "kit/support/Trace.h"
 #include "model/STHolidays.h"
 #include "model/STWorker.h"
+#include "settings/Labels.h"
+#include "settings/Prefs.h"
 #include "timeline/Birthday.h"
 #include "timeline/OneFileView.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -35,7 +34,7 @@ std::optional<qj_calday> Birthday(Worker& worker, const std::string& text)
         if (const auto day = ParseBirthday(text))
             worker.birthdayYDay = CDayIsYDay({ year, day->month, day->day });
         else
-            std::printf(" Birthday trouble \n");
+            kit::Trace(" Birthday trouble \n");
     }
     if (worker.birthdayYDay <= 0)
         return std::nullopt;
@@ -78,7 +77,7 @@ void WBalken::AddProjectBirthdays()
 void WBalken::AddvEventDays()
 {
     if (!Prefs::getSTPrefs()->check_vEvents) {
-        std::printf(" !CheckvEvents ");
+        kit::Trace(" !CheckvEvents ");
         return;
     }
     STHolidays* holidays = STHolidays::getSTHolidays();

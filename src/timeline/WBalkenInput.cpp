@@ -1,7 +1,6 @@
 #include "timeline/WBalken.h"
 
 #include "base/Alerts.h"
-#include "base/Hotkeys.h"
 #include "base/Output.h"
 #include "base/Post.h"
 #include "exchange/XmlSplice.h"
@@ -15,6 +14,7 @@
 #include "timeline/MouseInput.h"
 #include "timeline/RowDrag.h"
 #include "timeline/RowMenus.h"
+#include "settings/Hotkeys.h"
 
 namespace {
 

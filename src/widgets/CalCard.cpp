@@ -1,18 +1,18 @@
 #include "widgets/CalCard.h"
 
-#include "app/Colors.h"
-#include "app/Labels.h"
-#include "app/Prefs.h"
 #include "base/Datum.h"
 #include "base/FourCharCode.h"
 #include "base/Output.h"
 #include "base/Post.h"
 #include "base/ProjectLock.h"
+#include "kit/support/Trace.h"
 #include "model/STHolidays.h"
+#include "settings/Colors.h"
+#include "settings/Labels.h"
+#include "settings/Prefs.h"
 #include "widgets/MonView.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -83,7 +83,7 @@ void CalCard::DispatchMessage(BMessage* message, BHandler* handler)
 
 void CalCard::MessageReceived(BMessage* message)
 {
-    std::printf("CalCard '%s'\n", long2asc(message->what).c_str());
+    kit::Trace("CalCard '%s'\n", long2asc(message->what).c_str());
     if (message->what == B_KEY_DOWN)
         LookByOpen(message);
     else if (!HandleCommand(message->what))
@@ -132,10 +132,10 @@ void CalCard::LookByOpen(BMessage* keyMessage)
         return PickCell(fMonthView->SelectedCell() + 1);
     case B_TAB_KEY:
     case B_PAGE_UP_KEY:
-        std::printf(" B_TAB    by open pressed !!\n");
+        kit::Trace(" B_TAB    by open pressed !!\n");
         return;
     default:
-        std::printf("cc: M:%d (key:%d)(mod:%d)\n", fDay.month, key, keyMessage->GetInt32("modifiers"));
+        kit::Trace("cc: M:%d (key:%d)(mod:%d)\n", fDay.month, key, keyMessage->GetInt32("modifiers"));
         BWindow::MessageReceived(keyMessage);
     }
 }
@@ -200,11 +200,11 @@ void CalCard::DateToClipboard()
     const qj_calday day = ChosenDay();
     std::string text = Datum(day).Format(Tr(" %m/%d/%Y "));
     const std::string holiday = STHolidays::getSTHolidays()->ContentOfRegional(CDay2str(day));
-    std::printf("time_t: %s\nKW: %d| CofR: %s\n", text.c_str(), CDayIsKWo(day, 0), holiday.c_str());
+    kit::Trace("time_t: %s\nKW: %d| CofR: %s\n", text.c_str(), CDayIsKWo(day, 0), holiday.c_str());
     if (holiday.size() > kLongestNonName)
         text += " (" + holiday + ") ";
 
-    std::printf("2clip: '%s'\n", text.c_str());
+    kit::Trace("2clip: '%s'\n", text.c_str());
     TextToClipboard(text);
 }
 

@@ -1,12 +1,12 @@
 #include "widgets/EBox.h"
 
-#include "app/Colors.h"
 #include "base/Edition.h"
 #include "base/FileTypes.h"
 #include "base/Icons.h"
 #include "base/ProjectLock.h"
 #include "kit/interface/Bitmap.h"
 #include "model/STHolidays.h"
+#include "settings/Colors.h"
 
 namespace {
 

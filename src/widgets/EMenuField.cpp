@@ -1,7 +1,7 @@
 #include "widgets/EMenuField.h"
 
-#include "app/Colors.h"
 #include "base/Drawing.h"
+#include "settings/Colors.h"
 
 #include <algorithm>
 

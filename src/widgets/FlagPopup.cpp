@@ -1,12 +1,11 @@
 #include "widgets/FlagPopup.h"
 
 #include "base/FourCharCode.h"
+#include "base/RegionFiles.h"
 #include "base/RegionNames.h"
 #include "kit/interface/Menu.h"
+#include "kit/support/Trace.h"
 #include "widgets/MenuIconItem.h"
-#include "widgets/RegionFiles.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -43,5 +42,5 @@ void FillFlagPopup(BMenu* menu, uint32_t what, int32_t currentCode, int32_t)
         if (!region.name.empty())
             AddRegion(*menu, what, region.name, region.name, txt2int(region.code), position++);
     }
-    std::printf("%d (%d) Flag Menu is ready... \n\n", position, menu->CountItems());
+    kit::Trace("%d (%d) Flag Menu is ready... \n\n", position, menu->CountItems());
 }

@@ -1,13 +1,12 @@
 #include "widgets/FlipView.h"
 
-#include "app/Colors.h"
-#include "app/Prefs.h"
 #include "base/Drawing.h"
 #include "base/Post.h"
 #include "base/ProjectLock.h"
 #include "kit/interface/Window.h"
-
-#include <cstdio>
+#include "kit/support/Trace.h"
+#include "settings/Colors.h"
+#include "settings/Prefs.h"
 
 namespace {
 
@@ -60,7 +59,7 @@ void FlipView::Toggle()
 void FlipView::FlipTheView()
 {
     if (Window() == nullptr) {
-        std::printf("FLP has no Parent Win..");
+        kit::Trace("FLP has no Parent Win..");
     } else {
         ResizeTo(fWidth, fExpanded ? kExpandedHeight : kCollapsedHeight);
         FitWindow(*Window());

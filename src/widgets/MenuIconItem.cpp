@@ -1,16 +1,16 @@
 #include "widgets/MenuIconItem.h"
 
-#include "app/Colors.h"
+#include "base/Drawing.h"
 #include "base/FileTypes.h"
 #include "base/FourCharCode.h"
 #include "base/Icons.h"
+#include "base/RegionFiles.h"
 #include "kit/interface/Bitmap.h"
 #include "kit/interface/Menu.h"
 #include "kit/storage/MimeType.h"
 #include "kit/storage/NodeInfo.h"
-#include "widgets/RegionFiles.h"
-
-#include <cstdio>
+#include "kit/support/Trace.h"
+#include "settings/Colors.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ std::unique_ptr<BBitmap> IconOfPeople()
     std::unique_ptr<BBitmap> icon = EmptyMiniIcon();
     if (BMimeType(kPersonFileType).GetIcon(icon.get(), B_MINI_ICON) == B_OK)
         return icon;
-    std::printf("icon is uninitialized \n");
+    kit::Trace("icon is uninitialized \n");
     return nullptr;
 }
 
@@ -56,7 +56,7 @@ void MenuIconItem::AskForFlag()
     if (fStyle == kStyleLookup)
         fIcon = FindFlaggeBitmap(kNoRegion);
     else if (fStyle == kStyleFlag && Message() == nullptr)
-        std::printf("mymess==NULL  \n");
+        kit::Trace("mymess==NULL  \n");
     else if (fStyle == kStyleFlag)
         fIcon = FindFlaggeBitmap(Message()->GetInt32("IFlag", kNoRegion));
 }
@@ -64,7 +64,7 @@ void MenuIconItem::AskForFlag()
 void MenuIconItem::SetIconData(std::span<const uint8_t> bits)
 {
     if (fStyle >= 0 && fStyle != kStyleFile) {
-        std::printf(" -bad statx\n");
+        kit::Trace(" -bad statx\n");
         return;
     }
     if (std::unique_ptr<BBitmap> icon = MakeMiniIcon(bits))
@@ -120,9 +120,5 @@ void MenuIconItem::DrawIcon(const BBitmap* icon, float x, float yOffset)
 
 void MenuIconItem::DrawStatusBox(rgb_color color)
 {
-    BRect box = Frame().InsetByCopy(0, 4.5f);
-    box.right = 15;
-    Menu()->FillRect(box);
-    Menu()->SetHighColor(color);
-    Menu()->FillRect(box.InsetByCopy(1, 1));
+    ::DrawStatusBox(Menu(), Frame(), color);
 }

@@ -1,11 +1,11 @@
 #include "widgets/MonView.h"
 
-#include "app/Colors.h"
-#include "app/Labels.h"
 #include "base/CalDay.h"
 #include "base/Drawing.h"
 #include "base/Text.h"
 #include "model/STHolidays.h"
+#include "settings/Colors.h"
+#include "settings/Labels.h"
 #include "widgets/clView.h"
 
 #include <algorithm>

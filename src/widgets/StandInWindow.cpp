@@ -1,8 +1,8 @@
 #include "widgets/StandInWindow.h"
 
-#include "app/Labels.h"
 #include "base/Post.h"
 #include "kit/interface/StringView.h"
+#include "settings/Labels.h"
 
 StandInWindow::StandInWindow(BRect frame, const char* title, KeySender sender, uint32 closeCode, uint32 closedNotice)
     : BWindow(frame, title, B_TITLED_WINDOW, 0)

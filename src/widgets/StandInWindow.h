@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/Hotkeys.h"
 #include "kit/interface/Window.h"
+#include "settings/Hotkeys.h"
 
 // Takes the place of a tool window whose contents are still to be written, and says so. It plays the window's
 // role towards the application: it hands its keys on, closes on its close code, and then posts its notice.

@@ -5,10 +5,10 @@
 #include "base/Post.h"
 #include "kit/interface/Button.h"
 #include "kit/interface/Window.h"
+#include "kit/support/Trace.h"
 #include "widgets/ETextControl.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <utility>
@@ -74,7 +74,7 @@ TIOView::TIOView(BRect frame, const char* name, const std::string& label, const 
 TIOView::~TIOView()
 {
     if (ForgetOpenEditor(this))
-        std::printf("efocus=NULL \n");
+        kit::Trace("efocus=NULL \n");
 }
 
 const TIOView* TIOView::efocus()
@@ -109,7 +109,7 @@ void TIOView::MessageReceived(BMessage* message)
     case '_PBL':
         break;
     default:
-        std::printf("TIOView ? '%s'\n", long2asc(message->what).c_str());
+        kit::Trace("TIOView ? '%s'\n", long2asc(message->what).c_str());
     }
 }
 

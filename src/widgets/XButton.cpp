@@ -1,19 +1,19 @@
 #include "widgets/XButton.h"
 
-#include "app/Settings.h"
 #include "base/Drawing.h"
 #include "base/FileTypes.h"
 #include "base/FourCharCode.h"
-#include "base/Hotkeys.h"
 #include "base/Icons.h"
 #include "base/Post.h"
 #include "base/ProjectLock.h"
 #include "base/Text.h"
 #include "kit/interface/Bitmap.h"
 #include "kit/interface/Window.h"
+#include "kit/support/Trace.h"
+#include "settings/Settings.h"
+#include "settings/Hotkeys.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -88,7 +88,7 @@ XButton::~XButton()
 
 void XButton::MessageReceived(BMessage* message)
 {
-    std::printf("XButton(%s):\n", fLabel.c_str());
+    kit::Trace("XButton(%s):\n", fLabel.c_str());
     message->PrintToStream();
 
     switch (message->what) {
@@ -108,7 +108,7 @@ void XButton::MessageReceived(BMessage* message)
     case B_UNMAPPED_KEY_UP:
         break;
     default:
-        std::printf("XButton?? '%s'\n", long2asc(message->what).c_str());
+        kit::Trace("XButton?? '%s'\n", long2asc(message->what).c_str());
     }
 }
 

@@ -1,12 +1,12 @@
 #include "widgets/clView.h"
 
-#include "app/Colors.h"
 #include "base/Drawing.h"
 #include "base/ProjectLock.h"
 #include "kit/interface/Window.h"
+#include "kit/support/Trace.h"
+#include "settings/Colors.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -39,8 +39,8 @@ void clView::Draw(BRect)
     if (IsHidden())
         return;
     if (Parent() == nullptr) {
-        std::printf("clView draw: PARENT=NULL\n");
-        std::printf("clView is Draw (%s|%s) %d\n", fPrefix.c_str(), fText.c_str(), IsEnabled());
+        kit::Trace("clView draw: PARENT=NULL\n");
+        kit::Trace("clView is Draw (%s|%s) %d\n", fPrefix.c_str(), fText.c_str(), IsEnabled());
         return;
     }
 
@@ -162,6 +162,6 @@ void clView::SetModus(int32 mode, bool redraw)
 
 void clView::PrintToStream() const
 {
-    std::printf("clView: %p |%d|%s|%s| %d\n", static_cast<const void*>(this), cornerMark, fPrefix.c_str(),
-        fText.c_str(), fMode);
+    kit::Trace("clView: %p |%d|%s|%s| %d\n", static_cast<const void*>(this), cornerMark, fPrefix.c_str(), fText.c_str(),
+        fMode);
 }

@@ -52,7 +52,7 @@ TEST(TInt, DecimalForms)
 
 TEST(WkoWeek, TheDefaultWeekHasFortyHoursAndSumsCarry)
 {
-    wkoweek week = NewWkoWeek();
+    wkoweek week = NewWkoWeek({ "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun" });
     EXPECT_EQ(week[4], (daymark { 700, 800, 45, 1545, "Fri" }));
     EXPECT_EQ(week[5], (daymark { 700, 0, 45, 0, "Sat" }));
     EXPECT_EQ(SumAktWkoWeek(week), 4000);

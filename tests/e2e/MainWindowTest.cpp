@@ -1,6 +1,6 @@
 // The real program on the sample project, worked as a person would and checked by what the screen shows.
 
-#include "app/Colors.h"
+#include "settings/Colors.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/TestProject.h"
 #include "tests/support/Wait.h"

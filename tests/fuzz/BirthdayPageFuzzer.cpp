@@ -1,7 +1,7 @@
 // The input is a People file's birthday, name and address at once.
 
-#include "app/Settings.h"
-#include "base/BirthdayPage.h"
+#include "reports/BirthdayPage.h"
+#include "settings/Settings.h"
 #include "tests/support/People.h"
 
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "app/LanguageFile.h"
+#include "settings/LanguageFile.h"
 
 #include <cstdint>
 

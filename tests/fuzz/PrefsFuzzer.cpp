@@ -1,8 +1,8 @@
 // The input's first line names a key of the preferences file; the rest is that key's value.
 
-#include "app/Prefs.h"
 #include "base/Paths.h"
 #include "base/Text.h"
+#include "settings/Prefs.h"
 #include "tests/support/Sandbox.h"
 
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // The input is the settings file, and the colour file as well.
 
-#include "app/Colors.h"
-#include "app/SettingsRecords.h"
 #include "base/Paths.h"
+#include "settings/Colors.h"
+#include "settings/SettingsRecords.h"
 #include "tests/support/Sandbox.h"
 
 #include <cstdlib>

@@ -2,8 +2,8 @@
 
 #include "base/CalDay.h"
 #include "base/TextTable.h"
-#include "reports/Cost.h"
-#include "reports/FormatLine.h"
+#include "model/Cost.h"
+#include "model/FormatLine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

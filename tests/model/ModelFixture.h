@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Settings.h"
 #include "kit/testing/AlertDriver.h"
+#include "settings/Settings.h"
 #include "tests/support/RecordingApp.h"
 #include "tests/support/TestProject.h"
 

@@ -1,12 +1,12 @@
-#include "app/Labels.h"
-#include "app/LanguageChoice.h"
-#include "app/LanguageFile.h"
-#include "app/QJLabel.h"
-#include "app/QJLangMenu.h"
 #include "kit/app/Message.h"
 #include "kit/interface/MenuItem.h"
 #include "kit/testing/InputDriver.h"
+#include "settings/Labels.h"
+#include "settings/LanguageChoice.h"
+#include "settings/LanguageFile.h"
+#include "settings/QJLabel.h"
 #include "tests/settings/SettingsFixture.h"
+#include "widgets/QJLangMenu.h"
 
 #include <thread>
 

@@ -1,6 +1,6 @@
-#include "app/Prefs.h"
+#include "settings/Prefs.h"
 
-#include "app/Settings.h"
+#include "settings/Settings.h"
 #include "tests/settings/SettingsFixture.h"
 
 #include <cmath>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/Colors.h"
-#include "app/SettingsRecords.h"
 #include "base/Edition.h"
 #include "base/ProjectGlobals.h"
 #include "kit/testing/AlertDriver.h"
+#include "settings/Colors.h"
+#include "settings/SettingsRecords.h"
 #include "tests/support/Sandbox.h"
 
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "app/Settings.h"
+#include "settings/Settings.h"
 
 #include "kit/interface/InterfaceDefs.h"
 #include "tests/settings/SettingsFixture.h"

@@ -1,6 +1,6 @@
-#include "app/Prefs.h"
-#include "app/Settings.h"
 #include "base/ProjectGlobals.h"
+#include "settings/Prefs.h"
+#include "settings/Settings.h"
 #include "tests/timeline/SmallProject.h"
 #include "tests/timeline/TimelineFixture.h"
 #include "timeline/CalBack.h"

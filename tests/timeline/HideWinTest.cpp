@@ -1,7 +1,7 @@
 #include "timeline/HideWin.h"
 
-#include "app/Prefs.h"
 #include "kit/interface/CheckBox.h"
+#include "settings/Prefs.h"
 #include "tests/timeline/SmallProject.h"
 #include "tests/timeline/TimelineFixture.h"
 

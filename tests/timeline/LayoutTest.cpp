@@ -1,7 +1,7 @@
 // The sample project's layout against the files in tests/fixtures/timeline. After an intended change, run
 // these tests with HARVETONE_UPDATE_EXPECTED=1 and read the difference before committing it.
 
-#include "app/Prefs.h"
+#include "settings/Prefs.h"
 #include "tests/support/Sandbox.h"
 #include "tests/timeline/LayoutDump.h"
 #include "tests/timeline/TimelineFixture.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Prefs.h"
-#include "app/Settings.h"
+#include "settings/Prefs.h"
+#include "settings/Settings.h"
 #include "tests/timeline/TimelineFixture.h"
 #include "timeline/Oknopf.h"
 #include "timeline/WBalken.h"

@@ -1,8 +1,8 @@
 #include "tests/timeline/TimelineFixture.h"
 
-#include "app/Prefs.h"
-#include "app/Settings.h"
 #include "base/ProjectGlobals.h"
+#include "settings/Prefs.h"
+#include "settings/Settings.h"
 #include "timeline/Oknopf.h"
 #include "timeline/WBalken.h"
 

@@ -1,12 +1,12 @@
 #include "widgets/CalCard.h"
 
-#include "app/Colors.h"
-#include "app/Prefs.h"
 #include "base/ProjectLock.h"
 #include "kit/app/Clipboard.h"
 #include "model/STHolidays.h"
+#include "settings/Colors.h"
+#include "settings/Prefs.h"
 #include "tests/support/FixedClock.h"
-#include "tests/widgets/WidgetFixture.h"
+#include "tests/support/WidgetFixture.h"
 #include "widgets/MonView.h"
 #include "widgets/clView.h"
 

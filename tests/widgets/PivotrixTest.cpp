@@ -1,11 +1,12 @@
 #include "base/Pivotrix.h"
+#include "widgets/PivotrixRequest.h"
 
-#include "app/Prefs.h"
 #include "base/Edition.h"
+#include "settings/Prefs.h"
 #include "tests/support/Process.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/Wait.h"
-#include "tests/widgets/WidgetFixture.h"
+#include "tests/support/WidgetFixture.h"
 
 #include <filesystem>
 

@@ -1,7 +1,7 @@
 #include "widgets/TIOView.h"
 
 #include "base/FourCharCode.h"
-#include "tests/widgets/WidgetFixture.h"
+#include "tests/support/WidgetFixture.h"
 
 using namespace testing;
 

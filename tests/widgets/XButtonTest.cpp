@@ -2,7 +2,7 @@
 
 #include "base/Drawing.h"
 #include "base/Icons.h"
-#include "tests/widgets/WidgetFixture.h"
+#include "tests/support/WidgetFixture.h"
 
 #include <filesystem>
 

@@ -1,8 +1,8 @@
 #include "widgets/clView.h"
 
-#include "app/Colors.h"
 #include "base/Drawing.h"
-#include "tests/widgets/WidgetFixture.h"
+#include "settings/Colors.h"
+#include "tests/support/WidgetFixture.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 // The pages of the program's own widgets.
 
-#include "app/Settings.h"
 #include "base/Drawing.h"
 #include "base/FourCharCode.h"
 #include "base/Icons.h"
@@ -13,6 +12,7 @@
 #include "kit/support/Autolock.h"
 #include "kit/testing/InputDriver.h"
 #include "kit/testing/MenuDriver.h"
+#include "settings/Settings.h"
 #include "tools/gallery/GalleryPage.h"
 #include "widgets/EBox.h"
 #include "widgets/EMenuField.h"
