@@ -18,7 +18,8 @@ void PixelBuffer::CopyFrom(PixelView source, PixelRect area)
     if (area.IsEmpty())
         return;
     for (int y = area.top; y <= area.bottom; ++y)
-        std::memcpy(&fBits[size_t(y) * 4 * fColumns + 4 * size_t(area.left)], source.At(area.left, y), 4 * area.Columns());
+        std::memcpy(
+            &fBits[size_t(y) * 4 * fColumns + 4 * size_t(area.left)], source.At(area.left, y), 4 * area.Columns());
 }
 
 void PixelBuffer::SetPixel(int x, int y, uint8 blue, uint8 green, uint8 red, uint8 alpha)

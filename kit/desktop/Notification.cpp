@@ -1,7 +1,7 @@
 #include "kit/desktop/Notification.h"
 
-#include "kit/support/MarkupText.h"
 #include "kit/interface/Alert.h"
+#include "kit/support/MarkupText.h"
 #include "kit/support/Spawn.h"
 
 namespace kit {

@@ -5,9 +5,9 @@
 
 #include <cstring>
 
-using kit::PixelRect;
 using kit::palette_color;
 using kit::palette_index;
+using kit::PixelRect;
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "kit/interface/Palette.h"
 #include "kit/interface/Theme.h"
 
-using kit::StoreSize;
 using kit::palette_color;
 using kit::palette_index;
+using kit::StoreSize;
 namespace theme = kit::theme;
 
 namespace {

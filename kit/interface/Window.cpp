@@ -12,15 +12,15 @@
 
 using kit::Desktop;
 using kit::KeyRouter;
+using kit::kMinimizeRequest;
+using kit::kMoveRequest;
+using kit::kResizeRequest;
 using kit::MouseRouter;
 using kit::SizeLimits;
 using kit::ToPixel;
 using kit::WindowPort;
 using kit::WindowState;
 using kit::WindowSurface;
-using kit::kMinimizeRequest;
-using kit::kMoveRequest;
-using kit::kResizeRequest;
 
 namespace {
 
@@ -84,8 +84,8 @@ BWindow::BWindow(BRect frame, const char* title, window_type type, uint32 flags,
 
 BWindow::BWindow(BRect frame, const char* title, window_look look, window_feel feel, uint32 flags, uint32)
     : BLooper(title)
-    , fPort(std::make_shared<WindowPort>(
-          BMessenger(this), WindowState { Sane(frame), title != nullptr ? title : "", look, feel, flags }, [this] { Wake(); }))
+    , fPort(std::make_shared<WindowPort>(BMessenger(this),
+          WindowState { Sane(frame), title != nullptr ? title : "", look, feel, flags }, [this] { Wake(); }))
     , fSurface(std::make_unique<WindowSurface>(Bounds(), [this] { WakeIfAsleep(); }))
     , fMouse(std::make_unique<MouseRouter>(*this, *fPort))
     , fKeys(std::make_unique<KeyRouter>(*this, fSurface->Root()))

@@ -13,10 +13,10 @@
 #include <algorithm>
 
 using kit::DirectoryPath;
-using kit::PdfDocument;
-using kit::WriteFileAtomically;
 using kit::draw_view_tree;
+using kit::PdfDocument;
 using kit::status_text;
+using kit::WriteFileAtomically;
 
 namespace {
 

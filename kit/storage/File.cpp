@@ -8,8 +8,8 @@
 using kit::DiscardAttributeFile;
 using kit::FileDescriptor;
 using kit::OpenRegularFile;
-using kit::WriteFully;
 using kit::status_from_errno;
+using kit::WriteFully;
 
 status_t BFile::SetTo(const char* path, uint32 openMode)
 {

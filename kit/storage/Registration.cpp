@@ -1,5 +1,6 @@
 #include "kit/storage/Registration.h"
 
+#include "kit/codecs/PngCodec.h"
 #include "kit/interface/Bitmap.h"
 #include "kit/storage/AtomicFile.h"
 #include "kit/storage/Directory.h"
@@ -7,7 +8,6 @@
 #include "kit/storage/Path.h"
 #include "kit/support/MarkupText.h"
 #include "kit/support/Spawn.h"
-#include "kit/codecs/PngCodec.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 #include "kit/testing/InputDriver.h"
 
 #include "kit/backend/headless/HeadlessBackend.h"
+#include "kit/codecs/PngCodec.h"
 #include "kit/interface/View.h"
 #include "kit/interface/Window.h"
 #include "kit/storage/AtomicFile.h"
 #include "kit/support/Autolock.h"
 #include "kit/support/Utf8.h"
-#include "kit/codecs/PngCodec.h"
 
 namespace kit {
 

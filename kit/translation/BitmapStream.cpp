@@ -1,7 +1,7 @@
 #include "kit/translation/BitmapStream.h"
 
-#include "kit/interface/Bitmap.h"
 #include "kit/codecs/BitsCodec.h"
+#include "kit/interface/Bitmap.h"
 
 using kit::BitmapOfImage;
 using kit::DecodeBits;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kit/backend/x11/X11Connection.h"
 #include "kit/backend/PixelBuffer.h"
+#include "kit/backend/x11/X11Connection.h"
 
 #include <span>
 

@@ -180,8 +180,7 @@ void X11Window::ApplyCursor(const CursorImage& cursor)
     const Pixmap mask = CreatePlane(*fConnection, cursor.mask);
     XColor black {};
     XColor white { 0, 0xffff, 0xffff, 0xffff, 0, 0 };
-    const Cursor shape
-        = XCreatePixmapCursor(fDisplay, image, mask, &black, &white, cursor.hotColumn, cursor.hotRow);
+    const Cursor shape = XCreatePixmapCursor(fDisplay, image, mask, &black, &white, cursor.hotColumn, cursor.hotRow);
     XDefineCursor(fDisplay, fWindow, shape);
     XFreeCursor(fDisplay, shape);
     XFreePixmap(fDisplay, image);

@@ -44,7 +44,7 @@ protected:
     BAlert* Show(BAlert* alert)
     {
         alert->Go(new BInvoker(new BMessage('answ'), window));
-        driver::Settle();
+        kit::driver::Settle();
         return alert;
     }
 
@@ -55,16 +55,16 @@ protected:
         return which;
     }
 
-    AlertDriver alerts;
+    kit::AlertDriver alerts;
 };
 
 }
 
 TEST_F(AlertTest, BlockedWindowKeepsDrawingAndOthersKeepWorking)
 {
-    driver::Click(Add(new AskingView(log)));
+    kit::driver::Click(Add(new AskingView(log)));
     ASSERT_EQ(alerts.WaitForAlert().value().buttons, (std::vector<std::string> { "No", "Maybe", "Yes" }));
-    EXPECT_EQ(driver::PixelAt(window, BPoint(5, 5)), make_color(255, 0, 0));
+    EXPECT_EQ(kit::driver::PixelAt(window, BPoint(5, 5)), make_color(255, 0, 0));
 
     auto* other = new LoggingWindow(log);
     other->Show();
@@ -72,24 +72,24 @@ TEST_F(AlertTest, BlockedWindowKeepsDrawingAndOthersKeepWorking)
     log.WaitFor('ping');
     EXPECT_EQ(TakeCodes(), "ping");
 
-    driver::Click(static_cast<BAlert*>(driver::FindWindow("question"))->ButtonAt(1));
+    kit::driver::Click(static_cast<BAlert*>(kit::driver::FindWindow("question"))->ButtonAt(1));
     EXPECT_EQ(TakeAnswer(), 1);
 }
 
 TEST_F(AlertTest, KeysAndTheCloseButtonAnswer)
 {
     BAlert* alert = Show(Question());
-    driver::PressKey(alert, B_ESCAPE_KEY);
+    kit::driver::PressKey(alert, B_ESCAPE_KEY);
     EXPECT_EQ(TakeCodes(), "") << "no button was named for Escape";
-    driver::PressKey(alert, B_ENTER_KEY);
+    kit::driver::PressKey(alert, B_ENTER_KEY);
     EXPECT_EQ(TakeAnswer(), 2);
 
     alert = Question();
     alert->SetShortcut(1, B_ESCAPE);
-    driver::CloseWindow(Show(alert));
+    kit::driver::CloseWindow(Show(alert));
     EXPECT_EQ(TakeAnswer(), 1);
 
-    driver::PressKey(Show(new BAlert("notice", "Done.", "OK")), B_ESCAPE_KEY);
+    kit::driver::PressKey(Show(new BAlert("notice", "Done.", "OK")), B_ESCAPE_KEY);
     EXPECT_EQ(TakeAnswer(), 0);
 }
 
@@ -106,7 +106,7 @@ TEST(AlertThreadTest, ApplicationThreadWaitsForTheButton)
         if (message->what == 'ask_')
             AskAndLog(log);
     });
-    AlertDriver alerts;
+    kit::AlertDriver alerts;
     alerts.LeaveOpen();
     app.PostMessage('ask_');
     ASSERT_TRUE(alerts.Press(0));

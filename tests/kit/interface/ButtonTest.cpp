@@ -11,13 +11,13 @@ using ButtonTest = ControlsTest;
 TEST_F(ButtonTest, SendsOnlyWhenReleasedOverItWhileEnabled)
 {
     auto* button = Add(new BButton(BRect(10, 10, 90, 35), "go", "Go", new BMessage('go__')));
-    driver::Click(button);
+    kit::driver::Click(button);
     EXPECT_EQ(log.WaitFor('go__').GetPointer("source"), button);
     EXPECT_EQ(TakeCodes(), "go__");
 
-    driver::Drag(button, BPoint(200, 0));
+    kit::driver::Drag(button, BPoint(200, 0));
     Locked([&] { button->SetEnabled(false); });
-    driver::Click(button);
+    kit::driver::Click(button);
     EXPECT_EQ(TakeCodes(), "");
 }
 
@@ -29,12 +29,12 @@ TEST_F(ButtonTest, EnterCommitsTheFieldThenPressesTheDefaultButtonButStaysInAnEd
     auto* field = Add(new BTextControl(BRect(10, 50, 200, 70), "field", nullptr, "", new BMessage('text')));
     auto* editor = Add(new BTextView(BRect(10, 80, 200, 150), "editor", BRect(0, 0, 190, 70), B_FOLLOW_NONE));
 
-    driver::Click(field);
-    driver::Type(window, "a\n");
+    kit::driver::Click(field);
+    kit::driver::Type(window, "a\n");
     EXPECT_EQ(TakeCodes(), "text okay");
 
-    driver::Click(editor);
-    driver::Type(window, "\n");
+    kit::driver::Click(editor);
+    kit::driver::Type(window, "\n");
     EXPECT_EQ(TakeCodes(), "");
 
     Locked([&] { delete button; });
@@ -47,7 +47,7 @@ TEST_F(ButtonTest, TabSkipsDisabledControlsAndSpaceTogglesACheckBox)
     Add(new BCheckBox(BRect(10, 40, 90, 60), "b", "B", new BMessage('boxB')));
     Locked([&] { disabled->SetEnabled(false); });
 
-    driver::Type(window, "\t  ");
+    kit::driver::Type(window, "\t  ");
     ASSERT_EQ(log.Codes(), "boxB boxB");
     EXPECT_EQ(log.All()[0].GetInt32("be:value", -1), B_CONTROL_ON);
     EXPECT_EQ(log.All()[1].GetInt32("be:value", -1), B_CONTROL_OFF);
@@ -67,7 +67,7 @@ TEST_F(ButtonTest, RadioButtonsExcludeOnlyTheirSiblings)
     auto* cousin = makeOn(10);
     Locked([&] { group->AddChild(cousin); });
 
-    driver::Click(clicked);
+    kit::driver::Click(clicked);
     EXPECT_EQ(Read([&] {
         return std::vector { before->Value(), clicked->Value(), after->Value(), cousin->Value() };
     }),
@@ -80,12 +80,12 @@ TEST_F(ButtonTest, ColorControlTakesACellAndKeepsARampInsideItsRange)
     auto* control = Add(new BColorControl(BPoint(4, 4), B_CELLS_32x8, 8, "colors", new BMessage('colo')));
     const auto color = [&] { return Read([&] { return control->ValueAsColor(); }); };
 
-    driver::Click({ control, control->CellFrame(100).RightBottom() });
-    rgb_color expected = palette_color(100);
+    kit::driver::Click({ control, control->CellFrame(100).RightBottom() });
+    rgb_color expected = kit::palette_color(100);
     EXPECT_EQ(color(), expected);
     EXPECT_EQ(TakeCodes(), "colo");
 
-    driver::Drag({ control, control->RampFrame(0).LeftTop() }, BPoint(300, 40));
+    kit::driver::Drag({ control, control->RampFrame(0).LeftTop() }, BPoint(300, 40));
     expected.red = 255;
     EXPECT_EQ(color(), expected);
 }

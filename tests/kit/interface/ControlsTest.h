@@ -37,7 +37,7 @@ protected:
     void Locked(const std::function<void()>& action)
     {
         Read(action);
-        driver::Settle();
+        kit::driver::Settle();
     }
 
     template <typename Function> auto Read(Function function) -> decltype(function())

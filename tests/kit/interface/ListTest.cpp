@@ -28,7 +28,7 @@ protected:
         return made;
     }
 
-    driver::Spot Row(int32 index, float x = 100)
+    kit::driver::Spot Row(int32 index, float x = 100)
     {
         return { list, Read([&] { return BPoint(x, list->ItemFrame(index).top + 5); }) };
     }
@@ -55,26 +55,26 @@ TEST_F(ListTest, MessagesCarryTheIndexAndNoneWhenNothingIsSelected)
     AddList(B_SINGLE_SELECTION_LIST, { 0, 0, 0 });
     Locked([&] { list->Select(2); });
     EXPECT_EQ(TakeIndices(), Indices { 2 });
-    driver::Click(Row(1), B_PRIMARY_MOUSE_BUTTON, B_SHIFT_KEY);
+    kit::driver::Click(Row(1), B_PRIMARY_MOUSE_BUTTON, B_SHIFT_KEY);
     EXPECT_EQ(TakeIndices(), Indices { 1 });
-    driver::DoubleClick(Row(1));
+    kit::driver::DoubleClick(Row(1));
     EXPECT_EQ(TakeIndices("invo"), Indices { 1 });
-    driver::Click({ list, BPoint(50, 140) });
+    kit::driver::Click({ list, BPoint(50, 140) });
     EXPECT_EQ(TakeIndices(), Indices {});
-    driver::Type(window, "\n");
+    kit::driver::Type(window, "\n");
     EXPECT_EQ(TakeCodes(), "");
 }
 
 TEST_F(ListTest, ShiftExtendsAndControlToggles)
 {
     AddList(B_MULTIPLE_SELECTION_LIST, { 0, 0, 0, 0, 0 });
-    driver::Click(Row(3));
+    kit::driver::Click(Row(3));
     log.Clear();
-    driver::Click(Row(1), B_PRIMARY_MOUSE_BUTTON, B_SHIFT_KEY);
+    kit::driver::Click(Row(1), B_PRIMARY_MOUSE_BUTTON, B_SHIFT_KEY);
     EXPECT_EQ(TakeIndices(), (Indices { 1, 2, 3 }));
-    driver::PressKey(window, B_UP_ARROW_KEY, B_SHIFT_KEY);
+    kit::driver::PressKey(window, B_UP_ARROW_KEY, B_SHIFT_KEY);
     EXPECT_EQ(TakeIndices(), (Indices { 0, 1, 2, 3 }));
-    driver::Click(Row(2), B_PRIMARY_MOUSE_BUTTON, B_CONTROL_KEY);
+    kit::driver::Click(Row(2), B_PRIMARY_MOUSE_BUTTON, B_CONTROL_KEY);
     EXPECT_EQ(TakeIndices(), (Indices { 0, 1, 3 }));
     Locked([&] { list->RemoveItem(1); });
     EXPECT_EQ(TakeIndices(), (Indices { 0, 2 }));
@@ -87,10 +87,10 @@ TEST_F(ListTest, KeysScrollToTheSelectionAndPassOverDisabledItems)
         list->ItemAt(48)->SetEnabled(false);
         list->MakeFocus();
     });
-    driver::PressKey(window, B_END_KEY);
+    kit::driver::PressKey(window, B_END_KEY);
     EXPECT_EQ(TakeIndices(), Indices { 49 });
     EXPECT_TRUE(Read([&] { return list->Bounds().Contains(list->ItemFrame(49)); }));
-    driver::PressKey(window, B_UP_ARROW_KEY);
+    kit::driver::PressKey(window, B_UP_ARROW_KEY);
     EXPECT_EQ(TakeIndices(), Indices { 47 });
 }
 
@@ -98,15 +98,15 @@ TEST_F(ListTest, OutlineFoldsNestedLevelsAndDropsTheHiddenSelection)
 {
     auto* outline = AddList<BOutlineListView>(B_SINGLE_SELECTION_LIST, { 0, 1, 2, 1, 0 });
     const auto visible = [&] { return Read([&] { return outline->CountItems(); }); };
-    driver::Click(Row(2));
+    kit::driver::Click(Row(2));
     log.Clear();
 
-    driver::Click(Row(1, 20));
+    kit::driver::Click(Row(1, 20));
     EXPECT_EQ(visible(), 4);
     EXPECT_EQ(TakeIndices(), Indices {});
-    driver::Click(Row(0, 6));
+    kit::driver::Click(Row(0, 6));
     EXPECT_EQ(visible(), 2);
-    driver::Click(Row(0, 6));
+    kit::driver::Click(Row(0, 6));
     EXPECT_EQ(visible(), 4) << "the inner level stays folded";
 
     Locked([&] { outline->RemoveItem(1); });

@@ -38,11 +38,11 @@ BMenuBar* MakeBar()
 // The middle of an entry of the open menu, or of an open submenu.
 BPoint Entry(int32 index, size_t depth = 0)
 {
-    const BMessenger messenger = MenuTracker::Current();
+    const BMessenger messenger = kit::MenuTracker::Current();
     if (!messenger.LockTarget())
         throw std::runtime_error("no menu is open");
-    auto* tracker = static_cast<MenuTracker*>(messenger.Target());
-    const std::vector<MenuLevel> levels = tracker->Levels();
+    auto* tracker = static_cast<kit::MenuTracker*>(messenger.Target());
+    const std::vector<kit::MenuLevel> levels = tracker->Levels();
     tracker->Unlock();
     const BRect frame = levels.at(depth).EntryFrame(index);
     return { std::floor((frame.left + frame.right) / 2), std::floor((frame.top + frame.bottom) / 2) };
@@ -50,7 +50,7 @@ BPoint Entry(int32 index, size_t depth = 0)
 
 class MenuTest : public ControlsTest {
 protected:
-    driver::Spot Title(BMenuBar* bar, int32 index)
+    kit::driver::Spot Title(BMenuBar* bar, int32 index)
     {
         return { bar, Read([&] { return bar->ItemAt(index)->Frame().LeftTop() + BPoint(5, 5); }) };
     }
@@ -66,7 +66,7 @@ protected:
     static void GoAsync(BPopUpMenu& menu, BPoint where = kPopUpAt)
     {
         EXPECT_EQ(menu.Go(where, true, false, true), nullptr);
-        driver::Settle();
+        kit::driver::Settle();
     }
 };
 
@@ -75,32 +75,32 @@ protected:
 TEST_F(MenuTest, BarStaysOpenAfterAClickAndFollowsThePointerIntoSubmenusAndOtherTitles)
 {
     BMenuBar* bar = Add(MakeBar());
-    driver::Click(Title(bar, 1));
-    EXPECT_EQ(MenuDriver::Labels(), std::vector<std::string> { "Undo" });
-    driver::MoveMouse(Title(bar, 0));
-    driver::Click(Entry(2));
-    driver::Click(Entry(1));
-    EXPECT_TRUE(MenuDriver::IsOpen()) << "neither a disabled item nor a separator ends the menu";
+    kit::driver::Click(Title(bar, 1));
+    EXPECT_EQ(kit::MenuDriver::Labels(), std::vector<std::string> { "Undo" });
+    kit::driver::MoveMouse(Title(bar, 0));
+    kit::driver::Click(Entry(2));
+    kit::driver::Click(Entry(1));
+    EXPECT_TRUE(kit::MenuDriver::IsOpen()) << "neither a disabled item nor a separator ends the menu";
 
-    driver::MoveMouse(Entry(3));
-    driver::Click(Entry(1, 1));
+    kit::driver::MoveMouse(Entry(3));
+    kit::driver::Click(Entry(1, 1));
     EXPECT_EQ(TakeCodes(), "two_");
-    EXPECT_EQ(driver::VisibleWindows(), std::vector<BWindow*> { window });
+    EXPECT_EQ(kit::driver::VisibleWindows(), std::vector<BWindow*> { window });
 }
 
 TEST_F(MenuTest, BarTakesPressDragReleaseAndClosesOnItsTitleOrOutside)
 {
     BMenuBar* bar = Add(MakeBar());
-    driver::Press(Title(bar, 0));
-    driver::MoveMouse(Entry(0));
-    driver::Release();
+    kit::driver::Press(Title(bar, 0));
+    kit::driver::MoveMouse(Entry(0));
+    kit::driver::Release();
     EXPECT_EQ(TakeCodes(), "open");
 
-    for (const driver::Spot& spot : { Title(bar, 0), driver::Spot(window, BPoint(350, 250)) }) {
-        driver::Click(Title(bar, 0));
-        ASSERT_TRUE(MenuDriver::IsOpen());
-        driver::Click(spot);
-        EXPECT_FALSE(MenuDriver::IsOpen());
+    for (const kit::driver::Spot& spot : { Title(bar, 0), kit::driver::Spot(window, BPoint(350, 250)) }) {
+        kit::driver::Click(Title(bar, 0));
+        ASSERT_TRUE(kit::MenuDriver::IsOpen());
+        kit::driver::Click(spot);
+        EXPECT_FALSE(kit::MenuDriver::IsOpen());
     }
     EXPECT_EQ(TakeCodes(), "");
 }
@@ -115,11 +115,11 @@ TEST_F(MenuTest, KeysWalkTheBar)
         { { B_UP_ARROW_KEY, B_ENTER_KEY, B_ESCAPE_KEY, B_ESCAPE_KEY }, "" },
     };
     for (const auto& [keys, codes] : cases) {
-        driver::PressKey(window, B_ESCAPE_KEY, B_COMMAND_KEY);
+        kit::driver::PressKey(window, B_ESCAPE_KEY, B_COMMAND_KEY);
         for (const int32 key : keys)
-            driver::PressKey(window, key);
+            kit::driver::PressKey(window, key);
         EXPECT_EQ(TakeCodes(), codes);
-        EXPECT_FALSE(MenuDriver::IsOpen());
+        EXPECT_FALSE(kit::MenuDriver::IsOpen());
     }
 }
 
@@ -127,8 +127,8 @@ TEST_F(MenuTest, ShortcutsWorkOnlyForEnabledItemsOfTheBarThatIsThere)
 {
     BMenuBar* bar = Add(MakeBar());
     const auto pressBoth = [&] {
-        driver::PressChar(window, 'o', B_COMMAND_KEY);
-        driver::PressChar(window, 'l', B_COMMAND_KEY);
+        kit::driver::PressChar(window, 'o', B_COMMAND_KEY);
+        kit::driver::PressChar(window, 'l', B_COMMAND_KEY);
         return TakeCodes();
     };
     EXPECT_EQ(pressBoth(), "open");
@@ -143,15 +143,15 @@ TEST_F(MenuTest, ShortcutsWorkOnlyForEnabledItemsOfTheBarThatIsThere)
 TEST_F(MenuTest, BarMayBeRebuiltWhileItIsOpen)
 {
     BMenuBar* bar = Add(MakeBar());
-    driver::Click(Title(bar, 0));
-    driver::MoveMouse(Entry(3));
+    kit::driver::Click(Title(bar, 0));
+    kit::driver::MoveMouse(Entry(3));
     Locked([&] {
         window->RemoveChild(bar);
         delete bar;
     });
-    EXPECT_EQ(driver::VisibleWindows(), std::vector<BWindow*> { window });
+    EXPECT_EQ(kit::driver::VisibleWindows(), std::vector<BWindow*> { window });
 
-    EXPECT_TRUE(MenuDriver::Choose(Add(MakeBar()), { "File", "Recent", "One" }));
+    EXPECT_TRUE(kit::MenuDriver::Choose(Add(MakeBar()), { "File", "Recent", "One" }));
     EXPECT_EQ(TakeCodes(), "one_");
 }
 
@@ -159,14 +159,14 @@ TEST_F(MenuTest, PopUpDeliversToAWindowAViewOrTheApplicationWithSeparatorsCounte
 {
     const auto menu = MakePopUp();
     GoAsync(*menu);
-    driver::Click(Entry(2));
+    kit::driver::Click(Entry(2));
     EXPECT_EQ(log.WaitFor('itmB').GetInt32("index"), 2);
     EXPECT_EQ(menu->FindMarked(), menu->ItemAt(2));
     log.Clear();
 
     menu->SetTargetForItems(&app);
     GoAsync(*menu);
-    EXPECT_TRUE(MenuDriver::Choose({ "A" }));
+    EXPECT_TRUE(kit::MenuDriver::Choose({ "A" }));
     EXPECT_EQ(app.Posts().With('itmA').size(), 1u);
     EXPECT_FALSE(menu->ItemAt(2)->IsMarked());
 
@@ -174,24 +174,24 @@ TEST_F(MenuTest, PopUpDeliversToAWindowAViewOrTheApplicationWithSeparatorsCounte
     BView* view = Add(new BView(BRect(0, 0, 9, 9), "view", B_FOLLOW_NONE, 0));
     menu->SetTargetForItems(view);
     GoAsync(*menu);
-    EXPECT_TRUE(MenuDriver::Choose({ "A" }));
+    EXPECT_TRUE(kit::MenuDriver::Choose({ "A" }));
     EXPECT_EQ(TakeCodes(), "itmA");
 
     GoAsync(*menu);
     Locked([&] { delete view; });
-    EXPECT_TRUE(MenuDriver::Choose({ "A" }));
+    EXPECT_TRUE(kit::MenuDriver::Choose({ "A" }));
     EXPECT_EQ(TakeCodes(), "");
 }
 
 TEST_F(MenuTest, ReleaseThatEndsTheOpeningClickChoosesNothing)
 {
     const auto menu = MakePopUp();
-    driver::Press({ window, BPoint(100, 100) }, B_SECONDARY_MOUSE_BUTTON);
+    kit::driver::Press({ window, BPoint(100, 100) }, B_SECONDARY_MOUSE_BUTTON);
     GoAsync(*menu, window->ConvertToScreen(BPoint(80, 90)));
-    driver::Release(B_SECONDARY_MOUSE_BUTTON);
-    EXPECT_TRUE(MenuDriver::IsOpen());
+    kit::driver::Release(B_SECONDARY_MOUSE_BUTTON);
+    EXPECT_TRUE(kit::MenuDriver::IsOpen());
 
-    driver::Click({ window, BPoint(100, 100) });
+    kit::driver::Click({ window, BPoint(100, 100) });
     EXPECT_EQ(TakeCodes(), "itmA");
 }
 
@@ -201,12 +201,12 @@ TEST_F(MenuTest, OpenPopUpMayBeRefilledOrDeleted)
     GoAsync(*menu);
     menu->RemoveItems(0, menu->CountItems(), true);
     Filled(menu.get(), { { "New", 'new_' } })->SetTargetForItems(window);
-    driver::Click(Entry(0));
+    kit::driver::Click(Entry(0));
     EXPECT_EQ(TakeCodes(), "") << "the item that was shown is gone";
 
     GoAsync(*menu);
     menu.reset();
-    EXPECT_TRUE(WaitUntil([] { return !MenuDriver::IsOpen(); }));
+    EXPECT_TRUE(WaitUntil([] { return !kit::MenuDriver::IsOpen(); }));
     EXPECT_EQ(TakeCodes(), "");
 }
 
@@ -221,7 +221,7 @@ TEST_F(MenuTest, SelfDestroyingPopUpGoesWhenAnotherReplacesIt)
     const auto second = MakePopUp();
     GoAsync(*second);
     EXPECT_EQ(watcher.Target(), nullptr);
-    EXPECT_TRUE(MenuDriver::Choose({ "B" }));
+    EXPECT_TRUE(kit::MenuDriver::Choose({ "B" }));
     EXPECT_EQ(TakeCodes(), "itmB");
 }
 
@@ -231,12 +231,12 @@ TEST_F(MenuTest, SynchronousPopUpAnswersTheItemOrNull)
     const auto go = [&] { return std::async(std::launch::async, [&] { return menu->Go(kPopUpAt); }); };
 
     auto chosen = go();
-    EXPECT_TRUE(MenuDriver::Choose({ "B" }));
+    EXPECT_TRUE(kit::MenuDriver::Choose({ "B" }));
     EXPECT_EQ(chosen.get(), menu->ItemAt(2));
 
     chosen = go();
-    ASSERT_TRUE(MenuDriver::WaitUntilOpen());
-    MenuDriver::Dismiss();
+    ASSERT_TRUE(kit::MenuDriver::WaitUntilOpen());
+    kit::MenuDriver::Dismiss();
     EXPECT_EQ(chosen.get(), nullptr);
     EXPECT_EQ(TakeCodes(), "");
 }
@@ -248,10 +248,10 @@ TEST_F(MenuTest, MenuTallerThanTheScreenStaysOnItAndScrollsToItsEnd)
         menu.AddItem(new BMenuItem("Item", new BMessage('item')));
     menu.SetTargetForItems(window);
     GoAsync(menu, BScreen().Frame().RightBottom());
-    EXPECT_TRUE(BScreen().Frame().Contains(driver::FindWindow("menu")->Frame()));
+    EXPECT_TRUE(BScreen().Frame().Contains(kit::driver::FindWindow("menu")->Frame()));
 
-    driver::Wheel(Entry(5), 1000);
-    driver::Click(Entry(299));
+    kit::driver::Wheel(Entry(5), 1000);
+    kit::driver::Click(Entry(299));
     EXPECT_EQ(log.WaitFor('item').GetInt32("index"), 299);
 }
 
@@ -262,13 +262,13 @@ TEST_F(MenuTest, FieldShowsTheMarkedLabelAndSendsToItsWindow)
     const auto shown = [&] { return Read([&] { return std::string(field->MenuItem()->Label()); }); };
     EXPECT_EQ(shown(), "n/a");
 
-    driver::Click({ field->MenuBar(), BPoint(5, 5) });
-    driver::Type(window, "w\n");
+    kit::driver::Click({ field->MenuBar(), BPoint(5, 5) });
+    kit::driver::Type(window, "w\n");
     EXPECT_EQ(TakeCodes(), "week");
     EXPECT_EQ(shown(), "Weeks");
 
     Locked([&] { field->SetEnabled(false); });
-    EXPECT_FALSE(MenuDriver::Choose(field, { "Days" }));
+    EXPECT_FALSE(kit::MenuDriver::Choose(field, { "Days" }));
 }
 
 TEST(MenuItemsTest, FindsThroughSubmenusAndHandsRemovedThingsBack)

@@ -30,15 +30,15 @@ protected:
 
 TEST_F(ScrollBarTest, ArrowsTrackThumbAndWheelScrollTheTarget)
 {
-    driver::QuickClick({ bar, BPoint(7, 195) });
+    kit::driver::QuickClick({ bar, BPoint(7, 195) });
     EXPECT_EQ(Scrolled(), 10);
-    driver::QuickClick({ bar, BPoint(7, 170) });
+    kit::driver::QuickClick({ bar, BPoint(7, 170) });
     EXPECT_EQ(Scrolled(), 110);
-    driver::Wheel(target, -1);
+    kit::driver::Wheel(target, -1);
     EXPECT_LT(Scrolled(), 110);
 
     const BRect thumb = Read([&] { return bar->ThumbFrame(); });
-    driver::Drag({ bar, thumb.LeftTop() + BPoint(7, 5) }, BPoint(60, 400));
+    kit::driver::Drag({ bar, thumb.LeftTop() + BPoint(7, 5) }, BPoint(60, 400));
     EXPECT_EQ(Scrolled(), 600);
 }
 

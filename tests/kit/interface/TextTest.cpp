@@ -30,7 +30,7 @@ protected:
 
 std::vector<std::string> LinesOf(const std::string& text, float width)
 {
-    const TextLayout layout(text, *be_fixed_font, 28, width);
+    const kit::TextLayout layout(text, *be_fixed_font, 28, width);
     std::vector<std::string> lines;
     for (int32 index = 0; index < layout.CountLines(); ++index)
         lines.push_back(text.substr(layout.LineAt(index).start, layout.LineAt(index).end - layout.LineAt(index).start));
@@ -56,7 +56,7 @@ TEST(TextLayoutTest, WrapsAtBlanksAndInsideOverlongWordsButNeverInsideACharacter
 
 TEST(TextLayoutTest, TabsGoToTheNextStop)
 {
-    const TextLayout layout("a\tb\t\tc", *be_plain_font, 40, std::nullopt);
+    const kit::TextLayout layout("a\tb\t\tc", *be_plain_font, 40, std::nullopt);
     EXPECT_EQ(layout.XOf(0, 2), 40);
     EXPECT_EQ(layout.XOf(0, 5), 120);
     EXPECT_EQ(layout.OffsetAt(0, 119), 5);
@@ -71,19 +71,19 @@ TEST_F(TextTest, FieldSendsOnEnterAndOnLeavingAfterAChangeButNotPerKey)
         field->MakeFocus();
     });
 
-    driver::Type(window, "ü1");
+    kit::driver::Type(window, "ü1");
     EXPECT_EQ(TextOf(field), "ü1");
     EXPECT_EQ(TakeCodes(), "edit edit");
-    driver::Type(window, "\n");
+    kit::driver::Type(window, "\n");
     EXPECT_EQ(TakeCodes(), "done");
-    driver::Click(other);
+    kit::driver::Click(other);
     EXPECT_EQ(TakeCodes(), "") << "nothing changed since Enter";
 
-    driver::Type(window, "x\t");
+    kit::driver::Type(window, "x\t");
     EXPECT_EQ(log.WaitFor('done').GetPointer("source"), other);
     EXPECT_EQ(TakeCodes(), "done");
 
-    driver::Type(window, "y");
+    kit::driver::Type(window, "y");
     Locked([&] { delete field; });
     EXPECT_EQ(TakeCodes(), "edit") << "a deleted field must not name itself as a source";
 }
@@ -91,12 +91,12 @@ TEST_F(TextTest, FieldSendsOnEnterAndOnLeavingAfterAChangeButNotPerKey)
 TEST_F(TextTest, FieldTakesPastedLinesAsOneAndKeepsTheCaretInView)
 {
     AddEditor("first line\r\nsecond\tline\n");
-    driver::PressChar(window, 'a', B_COMMAND_KEY);
-    driver::PressChar(window, 'c', B_COMMAND_KEY);
+    kit::driver::PressChar(window, 'a', B_COMMAND_KEY);
+    kit::driver::PressChar(window, 'c', B_COMMAND_KEY);
 
     auto* field = AddField(10, "");
-    driver::Click(field);
-    driver::PressChar(window, 'v', B_COMMAND_KEY);
+    kit::driver::Click(field);
+    kit::driver::PressChar(window, 'v', B_COMMAND_KEY);
     EXPECT_EQ(TextOf(field), "first line second line");
     BTextView* view = field->TextView();
     EXPECT_TRUE(Read([&] { return view->Bounds().left > 0 && view->Bounds().Contains(view->PointAt(22)); }));
@@ -122,8 +122,8 @@ TEST_F(TextTest, KeysEditWholeCharacters)
     for (const auto& [keys, expected] : cases) {
         Locked([&] { editor->SetText("äb cü\nd"); });
         for (const Key& key : keys)
-            driver::PressKey(window, key.code, key.modifiers);
-        driver::Type(window, "|");
+            kit::driver::PressKey(window, key.code, key.modifiers);
+        kit::driver::Type(window, "|");
         EXPECT_EQ(TextOf(editor), expected);
     }
 }
@@ -133,13 +133,13 @@ TEST_F(TextTest, MouseSelectsAndControlKeysCutAndPaste)
     BTextView* editor = AddEditor("one größe three");
     const auto at = [&](int32 offset) { return Read([&] { return editor->PointAt(offset) + BPoint(0, 4); }); };
 
-    driver::DoubleClick({ editor, at(5) });
-    driver::PressChar(window, 'x', B_CONTROL_KEY);
+    kit::driver::DoubleClick({ editor, at(5) });
+    kit::driver::PressChar(window, 'x', B_CONTROL_KEY);
     EXPECT_EQ(TextOf(editor), "one  three");
 
-    driver::Drag({ editor, at(3) }, at(0) - at(3));
-    driver::PressChar(window, 'v', B_CONTROL_KEY);
-    driver::PressChar(window, 'h', B_CONTROL_KEY);
+    kit::driver::Drag({ editor, at(3) }, at(0) - at(3));
+    kit::driver::PressChar(window, 'v', B_CONTROL_KEY);
+    kit::driver::PressChar(window, 'h', B_CONTROL_KEY);
     EXPECT_EQ(TextOf(editor), "größe  three");
 }
 
@@ -147,7 +147,7 @@ TEST_F(TextTest, LimitAndReadOnlyHold)
 {
     BTextView* editor = AddEditor("");
     Locked([&] { editor->SetMaxBytes(4); });
-    driver::Type(window, "aäöb");
+    kit::driver::Type(window, "aäöb");
     EXPECT_EQ(TextOf(editor), "aäb");
 
     Locked([&] {
@@ -156,7 +156,7 @@ TEST_F(TextTest, LimitAndReadOnlyHold)
         editor->SelectAll();
         editor->Cut(be_clipboard);
     });
-    driver::Type(window, "x\b");
+    kit::driver::Type(window, "x\b");
     EXPECT_EQ(TextOf(editor), "aö");
 }
 
@@ -164,8 +164,8 @@ TEST_F(TextTest, ScrollBarFollowsTheTextAndTheCaret)
 {
     auto* editor = new BTextView(BRect(10, 10, 210, 70), "editor", BRect(2, 2, 198, 58), B_FOLLOW_NONE);
     BScrollBar* bar = Add(new BScrollView("scroll", editor, B_FOLLOW_NONE, 0, false, true))->ScrollBar(B_VERTICAL);
-    driver::Click(editor);
-    driver::Type(window, std::string(10, '\n'));
+    kit::driver::Click(editor);
+    kit::driver::Type(window, std::string(10, '\n'));
 
     Locked([&] {
         EXPECT_GT(bar->Value(), 0);

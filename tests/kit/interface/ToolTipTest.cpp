@@ -7,15 +7,15 @@ using ToolTipTest = ControlsTest;
 TEST_F(ToolTipTest, OneTipShowsOnTheScreenAndOffThePointer)
 {
     const BPoint corner = BScreen().Frame().RightBottom() - BPoint(2, 2);
-    show_tool_tip("First", BPoint(10, 10));
-    show_tool_tip("Second\nwith two lines", corner);
-    driver::Settle();
-    ASSERT_EQ(driver::VisibleWindows().size(), 2u);
-    const BRect frame = driver::FindWindow("tool tip")->Frame();
+    kit::show_tool_tip("First", BPoint(10, 10));
+    kit::show_tool_tip("Second\nwith two lines", corner);
+    kit::driver::Settle();
+    ASSERT_EQ(kit::driver::VisibleWindows().size(), 2u);
+    const BRect frame = kit::driver::FindWindow("tool tip")->Frame();
     EXPECT_TRUE(BScreen().Frame().Contains(frame));
     EXPECT_FALSE(frame.Contains(corner));
 
-    hide_tool_tip();
-    driver::Settle();
-    EXPECT_EQ(driver::FindWindow("tool tip"), nullptr);
+    kit::hide_tool_tip();
+    kit::driver::Settle();
+    EXPECT_EQ(kit::driver::FindWindow("tool tip"), nullptr);
 }
