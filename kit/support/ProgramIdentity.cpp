@@ -1,14 +1,22 @@
 #include "kit/support/ProgramIdentity.h"
 
 #include <cerrno>
+#include <utility>
 
 namespace kit {
 
 namespace {
 
+ProgramIdentity Unnamed()
+{
+    ProgramIdentity identity;
+    identity.name = program_invocation_short_name;
+    return identity;
+}
+
 ProgramIdentity& Identity()
 {
-    static ProgramIdentity identity { program_invocation_short_name };
+    static ProgramIdentity identity = Unnamed();
     return identity;
 }
 
