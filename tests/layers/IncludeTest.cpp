@@ -19,8 +19,8 @@ namespace {
 
 using Folders = std::set<std::string>;
 
-const Folders kKit = { "kit/app", "kit/backend", "kit/desktop", "kit/interface", "kit/mail", "kit/print", "kit/storage",
-    "kit/support", "kit/tracker", "kit/translation" };
+const Folders kKit = { "kit/app", "kit/backend", "kit/codecs", "kit/desktop", "kit/interface", "kit/mail", "kit/print",
+    "kit/storage", "kit/support", "kit/tracker", "kit/translation" };
 
 Folders Union(std::initializer_list<Folders> parts)
 {
