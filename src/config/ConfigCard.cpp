@@ -22,6 +22,8 @@ ConfigCard::ConfigCard(BRect frame, const BMessage& request, int32 page)
     : BWindow(frame, "Modal-Window", B_MODAL_WINDOW_LOOK, B_NORMAL_WINDOW_FEEL, B_NOT_RESIZABLE | B_OUTLINE_RESIZE)
     , fRequest(request)
 {
+    // The card serves the calendar, which stays usable meanwhile: it must not slip behind it.
+    SetOwnerToMainWindow();
     if (page == kNamePage)
         AddNamePage();
     else
