@@ -284,6 +284,15 @@ inline constexpr const char* docmsg[] = {
 
 // -- details: the details window
 
+// -- desktop: what the desktop and the command line are told
+
+// When a file could not be handed to the desktop, or the birthday page not be written.
+inline constexpr const char* dskmsg[] = {
+    /*  0 */ "No program could open this file. You can open it yourself:",
+    /*  1 */ "No birthday page was written:",
+    nullptr,
+};
+
 // The tables that are registered with the translation engine.
 inline constexpr LabelTable kTranslatedTables[] = {
     progn, w_labs, butlab, pb_lab, o_stat, o_typ, o_labs, c_mons, c_over, wdaysn, calmnu,
@@ -304,6 +313,8 @@ inline constexpr LabelTable kTranslatedTables[] = {
 
     // -- details
 
+    // -- desktop
+    dskmsg,
 };
 
 // The tables below are never translated.
