@@ -72,8 +72,10 @@ BRect FrameAt(float x, float y, float width, float height)
 // The desktop had nothing to open a file with, so the user learns where it lies. The application goes on meanwhile.
 void TellWhereTheFileLies(const std::string& path)
 {
-    const std::string text = std::string(Tr("No program could open this file. You can open it yourself:")) + "\n" + path;
-    auto* alert = new BAlert("-----aA-----", text.c_str(), kOkButton, nullptr, nullptr, B_WIDTH_AS_USUAL, B_WARNING_ALERT);
+    const std::string text
+        = std::string(Tr("No program could open this file. You can open it yourself:")) + "\n" + path;
+    auto* alert
+        = new BAlert("-----aA-----", text.c_str(), kOkButton, nullptr, nullptr, B_WIDTH_AS_USUAL, B_WARNING_ALERT);
     alert->Go(nullptr);
 }
 
