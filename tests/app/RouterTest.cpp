@@ -136,7 +136,6 @@ TEST_F(Router, ShowsTheAboutBoxAndTheBirthdayPage)
     EXPECT_THAT(opener.WaitForCall(), ElementsAre(page));
 }
 
-
 TEST_F(Router, APageThatNothingCanOpenIsNamedInAnAlert)
 {
     const std::string page = HomePath("people/Birthday.html");

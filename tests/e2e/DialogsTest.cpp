@@ -96,6 +96,7 @@ TEST_F(Dialogs, AnAlertBelongsToTheActiveWindowAndComesBackToTheFront)
     x.Focus(calendar);
     x.Click(calendar, kHelpButton);
     const XSession::WindowId alert = x.WaitForWindow(kAlertTitle);
+    EXPECT_TRUE(XSession::WaitForOutput(program, "Error opening"));
     EXPECT_THAT(OwnerOf(alert), ElementsAre(calendar));
     EXPECT_THAT(TypeOf(alert), HasSubstr("_NET_WM_WINDOW_TYPE_DIALOG"));
     EXPECT_TRUE(WaitUntil([&] { return IsInFront(alert); }));

@@ -20,8 +20,8 @@ protected:
         }
     }
 
-    BWindow* Open(const char* title, window_look look, window_feel feel,
-        const std::function<void(BWindow&)>& prepare = nullptr)
+    BWindow* Open(
+        const char* title, window_look look, window_feel feel, const std::function<void(BWindow&)>& prepare = nullptr)
     {
         auto* window = new BWindow(BRect(100, 100, 300, 200), title, look, feel, 0);
         if (prepare)
@@ -71,8 +71,8 @@ TEST_F(WindowOwners, DialogsBelongToTheActiveWindowCardsToTheMainOneAndStayAbove
     ASSERT_EQ(kit::driver::ActiveWindow(), tool);
 
     const BWindow* floating = Open("floating", B_FLOATING_WINDOW_LOOK, B_FLOATING_APP_WINDOW_FEEL);
-    const BWindow* card = Open("card", B_MODAL_WINDOW_LOOK, B_NORMAL_WINDOW_FEEL,
-        [](BWindow& window) { window.SetOwnerToMainWindow(); });
+    const BWindow* card = Open(
+        "card", B_MODAL_WINDOW_LOOK, B_NORMAL_WINDOW_FEEL, [](BWindow& window) { window.SetOwnerToMainWindow(); });
     const BWindow* named
         = Open("named", B_TITLED_WINDOW_LOOK, B_NORMAL_WINDOW_FEEL, [&](BWindow& window) { window.SetOwner(main); });
     const BWindow* plain = Open("plain");
