@@ -9,6 +9,8 @@
 #include "tests/support/Sandbox.h"
 #include "tests/support/TestProject.h"
 
+#include <optional>
+
 namespace {
 
 class PrefsGroupsTest : public PrefsWindowFixture {
@@ -206,6 +208,24 @@ TEST_F(PrefsGroupsTest, TheOutsideUpdateRefreshesTheGapOnlyOnTheParameterPage)
     EXPECT_EQ(FieldText("min. Offset between Orders: "), " 7 (ord)");
     EXPECT_EQ(EnabledButtons(), "Save");
     EXPECT_EQ(Notices(), "WB_A");
+}
+
+TEST_F(PrefsGroupsTest, AProjectClosedMeanwhileIsLookedUpAgain)
+{
+    std::optional<TestProject> project(std::in_place);
+    Open();
+    ShowPage(kParameterPage);
+    EXPECT_EQ(FieldText("min. Offset between Orders: "), " 2 ");
+    project.reset();
+
+    Send(BMessage('SW_U'));
+    EXPECT_EQ(FieldText("min. Offset between Orders: "), " 2 (No Project)");
+    Enter("min. Offset between Orders: ", "4");
+    Enter("default Subjobduration: ", "6:00");
+    EXPECT_EQ(FieldText("min. Offset between Orders: "), " 4 (No Project)");
+    EXPECT_EQ(Locked([] { return Prefs::getSTPrefs()->subjob_duration; }), 600);
+    Click("Default");
+    EXPECT_EQ(FieldText("min. Offset between Orders: "), " 2 (default)");
 }
 
 TEST_F(PrefsGroupsTest, DefaultColoursAreWrittenAndAnnounced)
