@@ -20,7 +20,7 @@
 namespace {
 
 constexpr float kFontSize = 11;
-constexpr float kValueFieldWidth = 300;
+constexpr float kValueFieldWidth = 360;
 constexpr BPoint kColorControlPlace(10, 60);
 constexpr float kPreviewHeight = 20;
 

@@ -115,11 +115,9 @@ LFBox::LFBox(BRect frame, const char* name, uint32 resizingMode, uint32 flags, b
     const BRect bounds = Bounds();
     const float right = bounds.right - kRightMargin;
     AddSelector(BRect(kLeft, kSelectorTop, kLeft + 260, kSelectorTop + kFieldHeight));
-    const float middle = std::floor((kLeft + right) / 2);
-    fAddField = AddCodeField(
-        BRect(kLeft, kCodeFieldTop, middle - 5, kCodeFieldTop + kFieldHeight), Tr(curlab, 22), "Add Field");
-    fDecField = AddCodeField(
-        BRect(middle + 5, kCodeFieldTop, right, kCodeFieldTop + kFieldHeight), Tr(curlab, 23), "Dec Field");
+    fAddField = AddCodeField(Tr(curlab, 22), "Add Field");
+    fDecField = AddCodeField(Tr(curlab, 23), "Dec Field");
+    PlaceCodeFields();
     fAddMenu = static_cast<BPopUpMenu*>(fAddField->Menu());
     fDecMenu = static_cast<BPopUpMenu*>(fDecField->Menu());
 
@@ -152,6 +150,7 @@ LFBox::~LFBox()
 void LFBox::FrameResized(float width, float height)
 {
     EBox::FrameResized(width, height);
+    PlaceCodeFields();
     FitScrollBar();
 }
 
@@ -170,12 +169,26 @@ void LFBox::AddSelector(BRect frame)
     AddChild(fSelector);
 }
 
-BMenuField* LFBox::AddCodeField(BRect frame, const char* label, const char* menuName)
+BMenuField* LFBox::AddCodeField(const char* label, const char* menuName)
 {
+    const BRect frame(kLeft, kCodeFieldTop, kLeft + 100, kCodeFieldTop + kFieldHeight);
     auto* field = new BMenuField(frame, menuName, label, new BPopUpMenu(menuName, true, false));
     field->SetDivider(StringWidth(label) + 10);
     AddChild(field);
     return field;
+}
+
+// The Add and Dec fields share the width of the page, which is wider while it is shown than when it is made.
+void LFBox::PlaceCodeFields()
+{
+    const float right = Bounds().right - kRightMargin;
+    const float middle = std::floor((kLeft + right) / 2);
+    fAddField->MoveTo(kLeft, kCodeFieldTop);
+    fAddField->ResizeTo(middle - 5 - kLeft, kFieldHeight);
+    fDecField->MoveTo(middle + 5, kCodeFieldTop);
+    fDecField->ResizeTo(right - middle - 5, kFieldHeight);
+    fAddField->SetDivider(fAddField->Divider());
+    fDecField->SetDivider(fDecField->Divider());
 }
 
 BStringView* LFBox::AddInfoText(BRect frame, rgb_color background, rgb_color text)

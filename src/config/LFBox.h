@@ -39,7 +39,8 @@ public:
 
 private:
     void AddSelector(BRect frame);
-    BMenuField* AddCodeField(BRect frame, const char* label, const char* menuName);
+    BMenuField* AddCodeField(const char* label, const char* menuName);
+    void PlaceCodeFields();
     BStringView* AddInfoText(BRect frame, rgb_color background, rgb_color text);
     void FillAddMenu(int32 group, const std::string& line);
     std::string FillDecMenu(int32 group, const std::string& line);

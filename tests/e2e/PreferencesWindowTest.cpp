@@ -194,6 +194,7 @@ TEST_F(PreferencesWindow, ItsChangesShowAtOnceAndLastAfterARestart)
     fSession.Click(fPreferences, PaletteCell(3, 20));
     ASSERT_TRUE(WaitUntil([&] { return SameColor(ColorAt(kEmptyTimeline), chosen); })) << "the calendar follows";
     Look("colors", fPreferences);
+    Look("calendar", fWindow);
 
     // The HTML table's status column goes behind the order number.
     ShowPage(kFormatterPage);
