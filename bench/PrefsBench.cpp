@@ -23,7 +23,7 @@ ConfWin* OpenPreferences(int32 page)
     BMessage show('SW_x');
     show.AddInt32("_index", page);
     window->PostMessage(&show);
-    driver::Settle();
+    kit::driver::Settle();
     return window;
 }
 

@@ -87,9 +87,9 @@ TEST_F(ConfWinTest, EscapeClosesItAndTheSettingsAreWritten)
     line.AddInt32("_grp", kOrderLine);
     line.AddString("_line", "0B1");
     Send(line);
-    driver::PressKey(Window(), B_ESCAPE_KEY);
+    kit::driver::PressKey(Window(), B_ESCAPE_KEY);
     Posts().WaitFor('WQPC');
-    driver::Settle();
+    kit::driver::Settle();
 
     const std::string codes = Notices();
     EXPECT_NE(codes.find("WQPC SCLF"), codes.npos) << codes;

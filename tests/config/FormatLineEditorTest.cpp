@@ -44,8 +44,8 @@ protected:
     void ChooseFrom(const char* field, const char* label)
     {
         auto* menuField = Locked([&] { return static_cast<BMenuField*>(Window()->FindView(field)); });
-        ASSERT_TRUE(MenuDriver::Choose(menuField, { label })) << label;
-        driver::Settle();
+        ASSERT_TRUE(kit::MenuDriver::Choose(menuField, { label })) << label;
+        kit::driver::Settle();
     }
 
     // The labels of a menu field's items; "-" for a separator, and a disabled item in brackets.
@@ -80,7 +80,7 @@ protected:
         });
     }
 
-    driver::Spot Tile(int32 number)
+    kit::driver::Spot Tile(int32 number)
     {
         EStringView* tile = Locked([&] { return fEditor->Strip()->TileNumbered(number); });
         return { tile, BPoint(6, 8) };
@@ -147,28 +147,28 @@ TEST_F(FormatLineEditorTest, TheToggleMenuMarksTheFieldsOfTheLine)
 {
     OpenEditor();
     ShowLine(kMemoLine, "3T");
-    driver::Press(Tile(0), B_SECONDARY_MOUSE_BUTTON);
-    ASSERT_TRUE(MenuDriver::WaitUntilOpen());
+    kit::driver::Press(Tile(0), B_SECONDARY_MOUSE_BUTTON);
+    ASSERT_TRUE(kit::MenuDriver::WaitUntilOpen());
     std::vector<std::string> marked;
-    for (const MenuDriver::Item& item : MenuDriver::Items())
+    for (const kit::MenuDriver::Item& item : kit::MenuDriver::Items())
         marked.push_back(item.label + (item.marked ? "*" : ""));
     EXPECT_THAT(marked, ElementsAre("Currency*", "Amount:", "MemoText", "", "TAB", "CR"));
 
-    ASSERT_TRUE(MenuDriver::Choose({ "TAB" }));
-    driver::Release(B_SECONDARY_MOUSE_BUTTON);
-    driver::Settle();
+    ASSERT_TRUE(kit::MenuDriver::Choose({ "TAB" }));
+    kit::driver::Release(B_SECONDARY_MOUSE_BUTTON);
+    kit::driver::Settle();
     EXPECT_EQ(Line(), "3TT") << "a tab is added though the line has one";
 
-    driver::Press(Tile(1), B_SECONDARY_MOUSE_BUTTON);
-    ASSERT_TRUE(MenuDriver::Choose({ "Currency" }));
-    driver::Release(B_SECONDARY_MOUSE_BUTTON);
-    driver::Settle();
+    kit::driver::Press(Tile(1), B_SECONDARY_MOUSE_BUTTON);
+    ASSERT_TRUE(kit::MenuDriver::Choose({ "Currency" }));
+    kit::driver::Release(B_SECONDARY_MOUSE_BUTTON);
+    kit::driver::Settle();
     EXPECT_EQ(Line(), "TT");
     Locked([] { EXPECT_EQ(Prefs::getSTPrefs()->templ_memo, "TT"); });
 
     // The primary button opens no menu.
-    driver::Click(Tile(0));
-    EXPECT_FALSE(MenuDriver::IsOpen());
+    kit::driver::Click(Tile(0));
+    EXPECT_FALSE(kit::MenuDriver::IsOpen());
 }
 
 TEST_F(FormatLineEditorTest, DraggingATileMovesItOrTakesItOut)
@@ -177,18 +177,18 @@ TEST_F(FormatLineEditorTest, DraggingATileMovesItOrTakesItOut)
     ShowLine(kOrderLine, "0123");
     const float width = TileFrame(1).Width();
 
-    driver::Drag(Tile(1), BPoint(width - 2, 0), B_PRIMARY_MOUSE_BUTTON, 0, 4);
+    kit::driver::Drag(Tile(1), BPoint(width - 2, 0), B_PRIMARY_MOUSE_BUTTON, 0, 4);
     EXPECT_EQ(Line(), "0123") << "less than its width";
-    driver::Drag(Tile(1), BPoint(width + 4, 0), B_PRIMARY_MOUSE_BUTTON, 0, 4);
+    kit::driver::Drag(Tile(1), BPoint(width + 4, 0), B_PRIMARY_MOUSE_BUTTON, 0, 4);
     EXPECT_EQ(Line(), "0213");
-    driver::Drag(Tile(2), BPoint(-TileFrame(1).Width() - 4, 0), B_PRIMARY_MOUSE_BUTTON, 0, 4);
+    kit::driver::Drag(Tile(2), BPoint(-TileFrame(1).Width() - 4, 0), B_PRIMARY_MOUSE_BUTTON, 0, 4);
     EXPECT_EQ(Line(), "0123");
-    driver::Drag(Tile(3), BPoint(200, 0), B_PRIMARY_MOUSE_BUTTON, 0, 4);
+    kit::driver::Drag(Tile(3), BPoint(200, 0), B_PRIMARY_MOUSE_BUTTON, 0, 4);
     EXPECT_EQ(Line(), "0123") << "the last tile has no right neighbour";
 
-    driver::Drag(Tile(2), BPoint(0, 30), B_PRIMARY_MOUSE_BUTTON, 0, 3);
+    kit::driver::Drag(Tile(2), BPoint(0, 30), B_PRIMARY_MOUSE_BUTTON, 0, 3);
     EXPECT_EQ(Line(), "0123") << "not yet clear of the strip";
-    driver::Drag(Tile(2), BPoint(0, 45), B_PRIMARY_MOUSE_BUTTON, 0, 3);
+    kit::driver::Drag(Tile(2), BPoint(0, 45), B_PRIMARY_MOUSE_BUTTON, 0, 3);
     EXPECT_EQ(Line(), "013");
     EXPECT_THAT(Tiles(), ElementsAre("OrderNr", "Info A:", "Deadline "));
     Locked([] { EXPECT_EQ(Prefs::getSTPrefs()->templ_order, "013"); });
@@ -200,7 +200,7 @@ TEST_F(FormatLineEditorTest, APressWithoutMovingChangesNothing)
     OpenEditor();
     ShowLine(kWorkerLine, "01");
     Locked([] { Prefs::getSTPrefs()->templ_worker = "stale"; });
-    driver::Click(Tile(0));
+    kit::driver::Click(Tile(0));
     EXPECT_EQ(Line(), "01");
     Locked([] { EXPECT_EQ(Prefs::getSTPrefs()->templ_worker, "stale") << "no line was sent"; });
 }
@@ -229,15 +229,15 @@ TEST_F(FormatLineEditorTest, AFullLineTakesNoMoreCodes)
     EXPECT_EQ(Line(), full);
     Locked([&] { EXPECT_EQ(Prefs::getSTPrefs()->templ_order, full); });
 
-    driver::Press(Tile(0), B_SECONDARY_MOUSE_BUTTON);
-    ASSERT_TRUE(MenuDriver::WaitUntilOpen());
+    kit::driver::Press(Tile(0), B_SECONDARY_MOUSE_BUTTON);
+    ASSERT_TRUE(kit::MenuDriver::WaitUntilOpen());
     std::vector<std::string> enabled;
-    for (const MenuDriver::Item& item : MenuDriver::Items()) {
+    for (const kit::MenuDriver::Item& item : kit::MenuDriver::Items()) {
         if (item.enabled && !item.label.empty())
             enabled.push_back(item.label);
     }
-    MenuDriver::Dismiss();
-    driver::Release(B_SECONDARY_MOUSE_BUTTON);
+    kit::MenuDriver::Dismiss();
+    kit::driver::Release(B_SECONDARY_MOUSE_BUTTON);
     EXPECT_THAT(enabled, ElementsAre("OrderNr", "Info A:", "Info B:", "Deadline")) << "only taking out";
 
     toggle.ReplaceInt32("_thx", '2');
@@ -260,7 +260,7 @@ TEST_F(FormatLineEditorTest, TheReportsFollowTheLinesAtOnce)
     EXPECT_THAT(subjobText, Not(HasSubstr("8:00"))) << "the hours are no longer in the line";
 
     ChooseGroup("HTML");
-    driver::Drag(Tile(0), BPoint(TileFrame(0).Width() + 4, 0), B_PRIMARY_MOUSE_BUTTON, 0, 4);
+    kit::driver::Drag(Tile(0), BPoint(TileFrame(0).Width() + 4, 0), B_PRIMARY_MOUSE_BUTTON, 0, 4);
     EXPECT_EQ(Line(), "09134isc");
     Locked([&] { project.Orders().UserDefOut("0123467"); });
     EXPECT_THAT(FileContents(TemporaryFilePath("userdefout.html")), HasSubstr("Zeta151: [09134isc]"));

@@ -40,8 +40,8 @@ protected:
     void ChooseColor(const char* name)
     {
         auto* field = Locked([&] { return static_cast<BMenuField*>(Window()->FindView("colorField")); });
-        ASSERT_TRUE(MenuDriver::Choose(field, { name }));
-        driver::Settle();
+        ASSERT_TRUE(kit::MenuDriver::Choose(field, { name }));
+        kit::driver::Settle();
     }
 
     // Clicks a cell of the colour control's palette and answers the colour it stands for.
@@ -49,7 +49,7 @@ protected:
     {
         auto* control = Locked([&] { return static_cast<BColorControl*>(Window()->FindView("colorControl")); });
         const BRect frame = Locked([&] { return control->CellFrame(cell); });
-        driver::Click({ control, BPoint(frame.left + 2, frame.top + 2) });
+        kit::driver::Click({ control, BPoint(frame.left + 2, frame.top + 2) });
         return Locked([&] { return control->ValueAsColor(); });
     }
 };
@@ -300,8 +300,8 @@ TEST_F(PrefsPagesTest, TheRegionFieldFollowsTheHolidayBox)
     EXPECT_TRUE(Locked([&] { return field->IsEnabled(); }));
     EXPECT_EQ(Locked([&] { return std::string(field->MenuItem()->Label()); }), "      English (US)");
 
-    ASSERT_TRUE(MenuDriver::Choose(field, { "Deutsch" }));
-    driver::Settle();
+    ASSERT_TRUE(kit::MenuDriver::Choose(field, { "Deutsch" }));
+    kit::driver::Settle();
     EXPECT_EQ(Locked([] { return Prefs::getSTPrefs()->Cal_HolidayMap; }), 'deDE');
     EXPECT_EQ(Locked([] { return STHolidays::getSTHolidays()->Region(); }), uint32 { 'deDE' });
     EXPECT_EQ(Notices(), "HUPD");

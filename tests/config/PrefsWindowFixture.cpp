@@ -28,10 +28,10 @@ PrefsWindowFixture::PrefsWindowFixture()
 
 PrefsWindowFixture::~PrefsWindowFixture()
 {
-    driver::Settle();
+    kit::driver::Settle();
     if (fWindow != nullptr && BMessenger(fWindow).LockTarget())
         fWindow->Quit();
-    driver::Settle();
+    kit::driver::Settle();
 }
 
 void PrefsWindowFixture::Open()
@@ -42,14 +42,14 @@ void PrefsWindowFixture::Open()
         const std::lock_guard guard(fWindowMutex);
         fWindowMessenger = BMessenger(fWindow);
     }
-    driver::Settle();
+    kit::driver::Settle();
 }
 
 void PrefsWindowFixture::Close()
 {
     fWindow->PostMessage('6000');
     Posts().WaitFor('WQPC');
-    driver::Settle();
+    kit::driver::Settle();
     fWindow = nullptr;
 }
 
@@ -67,28 +67,28 @@ void PrefsWindowFixture::ShowPage(int32 page)
         auto* list = static_cast<BListView*>(fWindow->FindView("pageList"));
         return list->ItemFrame(page);
     });
-    driver::Click({ fWindow->FindView("pageList"), BPoint(item.left + 20, item.top + item.Height() / 2) });
+    kit::driver::Click({ fWindow->FindView("pageList"), BPoint(item.left + 20, item.top + item.Height() / 2) });
 }
 
 void PrefsWindowFixture::Click(const char* label)
 {
     BView* view = Locked([&] { return fWindow->FindView(label); });
     ASSERT_NE(view, nullptr) << label;
-    driver::Click({ view, BPoint(8, 10) });
+    kit::driver::Click({ view, BPoint(8, 10) });
 }
 
 void PrefsWindowFixture::Enter(const char* label, const std::string& text)
 {
     BView* field = Locked([&] { return fWindow->FindView(label); });
     ASSERT_NE(field, nullptr) << label;
-    driver::Click({ field, BPoint(20, 10) });
-    driver::Type(fWindow, text + "\n");
+    kit::driver::Click({ field, BPoint(20, 10) });
+    kit::driver::Type(fWindow, text + "\n");
 }
 
 void PrefsWindowFixture::Send(const BMessage& message)
 {
     fWindow->PostMessage(&message);
-    driver::Settle();
+    kit::driver::Settle();
 }
 
 bool PrefsWindowFixture::IsOn(const char* label)

@@ -62,7 +62,7 @@ protected:
 
     static std::string SettingsFile(const std::string& name);
 
-    AlertDriver alerts;
+    kit::AlertDriver alerts;
 
 private:
     void Route(BMessage* message);

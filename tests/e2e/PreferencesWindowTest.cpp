@@ -190,7 +190,7 @@ TEST_F(PreferencesWindow, ItsChangesShowAtOnceAndLastAfterARestart)
     // Another background for the calendar.
     ShowPage(kColorsPage);
     ASSERT_NO_FATAL_FAILURE(ChooseItem(kColorField, kBackgroundItem));
-    const rgb_color chosen = palette_color(3 * 32 + 20);
+    const rgb_color chosen = kit::palette_color(3 * 32 + 20);
     fSession.Click(fPreferences, PaletteCell(3, 20));
     ASSERT_TRUE(WaitUntil([&] { return SameColor(ColorAt(kEmptyTimeline), chosen); })) << "the calendar follows";
     Look("colors", fPreferences);
