@@ -8,6 +8,7 @@
 #include "config/THCView.h"
 #include "kit/interface/MenuField.h"
 #include "kit/interface/PopUpMenu.h"
+#include "kit/interface/ScrollBar.h"
 #include "kit/testing/MenuDriver.h"
 #include "model/ProzBalken.h"
 #include "settings/Prefs.h"
@@ -264,6 +265,26 @@ TEST_F(FormatLineEditorTest, TheReportsFollowTheLinesAtOnce)
     EXPECT_EQ(Line(), "09134isc");
     Locked([&] { project.Orders().UserDefOut("0123467"); });
     EXPECT_THAT(FileContents(TemporaryFilePath("userdefout.html")), HasSubstr("Zeta151: [09134isc]"));
+}
+
+// The page is made narrow and shown wide; the bar follows.
+TEST_F(FormatLineEditorTest, TheScrollBarFollowsThePagesWidth)
+{
+    Locked([] { Prefs::getSTPrefs()->templ_order = "0123TBTBTBTBTBT"; });
+    Open();
+    fEditor = Formatter();
+    const auto range = [&] {
+        return Locked([&] {
+            float least = -1, most = -1;
+            fEditor->Strip()->ScrollBar(B_HORIZONTAL)->GetRange(&least, &most);
+            return most;
+        });
+    };
+    EXPECT_GT(range(), 0);
+    ShowPage(kFormatterPage);
+    EXPECT_EQ(range(), 0);
+    ShowLine(kOrderLine, "0123TBTBTBTB7B8");
+    EXPECT_GT(range(), 0);
 }
 
 } // namespace
