@@ -4,6 +4,8 @@
 #include "base/Output.h"
 #include "base/Post.h"
 #include "base/ProjectLock.h"
+#include "editors/LinkTank.h"
+#include "editors/Material2Tank.h"
 #include "editors/ProzView.h"
 #include "exchange/XmlSplice.h"
 #include "kit/app/Application.h"
@@ -186,8 +188,10 @@ void OrderWindow::BuildControls(float y0)
     }
     SetCaptions();
 
-    fLinks = new BView(BRect(right - 4 - BU_breite, y0 + 4, right - 4, y0 + 67), "o2lt", B_FOLLOW_RIGHT, B_WILL_DRAW);
-    fLinks->SetViewColor(ui_color(B_MENU_BACKGROUND_COLOR));
+    fLinks = new LinkTank(BRect(right - 4 - BU_breite, y0 + 4, right - 4, y0 + 67), "o2lt", 0, nullptr);
+    BFont font(be_plain_font);
+    font.SetSize(FO_SIZE);
+    fLinks->SetFont(&font);
     fBox->AddChild(fLinks);
 }
 
@@ -263,10 +267,13 @@ void OrderWindow::BuildStrip(float y0)
     }
     fModeButton->SetText(Tr(butlab, 14), false);
 
-    fDeleteButton = std::make_unique<XButton>(BRect(0, 0, BU_breite, but_h), "odel", Tr(pb_lab, 3), BMessage('ODel'),
+    top = 6 * but_h + 38;
+    fDeleteButton = new XButton(BRect(4, top, 4 + BU_breite, top + but_h), "odel", Tr(pb_lab, 3), BMessage('ODel'),
         B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW);
     fDeleteButton->SetBitmap(XButton::kIconTrash);
     fDeleteButton->ResizeTo(BU_breite, but_h);
+    fDeleteButton->Hide();
+    fStrip->AddChild(fDeleteButton);
 }
 
 void OrderWindow::BuildLayoutView(float y0)
@@ -281,8 +288,7 @@ void OrderWindow::BuildLayoutView(float y0)
     fLayoutScroller->ScrollBar(B_VERTICAL)->SetSteps(15, 30);
     fBox->AddChild(fLayoutScroller);
 
-    fMemos = new BView(BRect(20 + BU_breite, y0 + 75, bounds.right - 7, bounds.bottom - 25), "m2Tank",
-        B_FOLLOW_ALL_SIDES, B_WILL_DRAW);
+    fMemos = new Material2Tank(BRect(20 + BU_breite, y0 + 75, bounds.right - 7, bounds.bottom - 25));
     fMemos->SetViewColor(kMemoPanelColor);
     fMemos->Hide();
     fBox->AddChild(fMemos);
@@ -318,9 +324,10 @@ void OrderWindow::MessageReceived(BMessage* message)
         PostToApp(*message);
         return;
     }
-    // The memo panel is still empty.
-    if (IsOneOf(code, kMemoCodes))
+    if (IsOneOf(code, kMemoCodes) || (code == B_MOUSE_WHEEL_CHANGED && memo_mode == 1)) {
+        fMemos->MessageReceived(message);
         return;
+    }
 
     switch (code) {
     case 'ORPR':

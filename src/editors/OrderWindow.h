@@ -14,6 +14,8 @@ class BTextControl;
 class clView;
 class EMenuField;
 class FlipView;
+class LinkTank;
+class Material2Tank;
 class Order;
 class ProzBalken;
 class ProzView;
@@ -102,14 +104,14 @@ private:
     BTextControl* fInfoB = nullptr;
     clView* fDeadline = nullptr;
     clView* fPlanDate = nullptr;
-    BView* fLinks = nullptr;
+    LinkTank* fLinks = nullptr;
     FlipView* fStrip = nullptr;
     XButton* fModeButton = nullptr;
-    // Not in the view tree until ExtendMenu adds it.
-    std::unique_ptr<XButton> fDeleteButton;
+    // Hidden until ExtendMenu shows it.
+    XButton* fDeleteButton = nullptr;
     ProzView* fLayout = nullptr;
     BScrollView* fLayoutScroller = nullptr;
-    BView* fMemos = nullptr;
+    Material2Tank* fMemos = nullptr;
     TIOView* fHoursField = nullptr;
     TIOView* fTextField = nullptr;
 

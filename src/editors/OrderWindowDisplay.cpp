@@ -4,6 +4,8 @@
 
 #include "base/Post.h"
 #include "base/ProjectLock.h"
+#include "editors/LinkTank.h"
+#include "editors/Material2Tank.h"
 #include "editors/ProzView.h"
 #include "kit/interface/Box.h"
 #include "kit/interface/MenuBar.h"
@@ -114,11 +116,13 @@ void OrderWindow::ZeigeOrder(int32 index, int, const BMessage* message)
     if (memo_mode == 0) {
         fLayout->SetLinkOrder(order);
         fLayout->AddSubJobViews();
+    } else {
+        fMemos->SetListPtr(&order->memos, order);
     }
     UpdateDataView(index);
     if (BMenuItem* item = fStatusMenu->ItemAt(order->status))
         item->SetMarked(true);
-    (memo_mode == 0 ? fLayout : fMemos)->MakeFocus();
+    (memo_mode == 0 ? static_cast<BView*>(fLayout) : fMemos)->MakeFocus();
     StdInOut(0, nullptr);
     shown_idx = index;
     fShownOrder = ShownOrder();
@@ -161,7 +165,7 @@ void OrderWindow::SetEnabledForUser()
 void OrderWindow::UpdateDataView(int32 index, int)
 {
     o_ptr = index;
-    const Order* order = ShownOrder();
+    Order* order = ShownOrder();
     if (!order)
         return;
     fName->SetText(order->name.c_str());
@@ -171,6 +175,8 @@ void OrderWindow::UpdateDataView(int32 index, int)
     fPlanDate->SetText(order->planDate, true);
     fDeadline->SetTrouble(order->late);
     fDeadline->Invalidate();
+    fLinks->SetListPointer(&order->links);
+    fLinks->SetOrderPointer(order);
     fLinks->Invalidate();
 }
 

@@ -96,12 +96,13 @@ void OrderWindow::SetProzBalkStd()
     if (!subjob)
         return;
 
-    // A text that is no number of hours leaves the hours as they were, and the field shows them again.
+    // A text that is no number of hours leaves the hours as they were.
     TInt typed = subjob->hours;
     if (!ReadHours(message->GetString("_value", ""), typed))
         kit::Trace("SetProzBalkStd: '%s' are no hours\n", message->GetString("_value", ""));
     const bool changed = typed != subjob->hours;
     subjob->hours = typed;
+
     fHoursField->SetText(TInt2str(typed));
     fTextField->SetText(subjob->text);
 

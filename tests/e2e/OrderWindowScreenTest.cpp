@@ -3,6 +3,8 @@
 //
 // With HARVETONE_SCREENSHOTS naming a folder, the window's looks are left there as PNG files.
 
+#include "kit/support/Spawn.h"
+#include "tests/support/Process.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/TestProject.h"
 #include "tests/support/Wait.h"
@@ -30,6 +32,15 @@ constexpr BPoint kBackward(32, 235);
 constexpr BPoint kModeButton(32, 202);
 constexpr BPoint kStripFlipper(9, 72);
 constexpr BPoint kDeadline(400, 56);
+constexpr BPoint kHoursField(150, 383);
+constexpr BPoint kTextField(350, 383);
+constexpr BPoint kLinkBox(512, 53);
+constexpr BPoint kViewMenu(80, 9);
+// On the memo page: New, the amount field, and the first two lines.
+constexpr BPoint kNewMemo(100, 203);
+constexpr BPoint kAmount(218, 358);
+constexpr BPoint kFirstMemo(300, 130);
+constexpr BPoint kSecondMemo(300, 184);
 
 size_t Count(const Process& program, std::string_view text)
 {
@@ -84,6 +95,26 @@ protected:
             }
         }
         return pixels;
+    }
+
+    // Opens the order window on the hotel doors, which have neither memos nor links: two orders before the kitchen.
+    void OpenHotelDoors(Process& program)
+    {
+        fSession.Click(fCalendar, Spot(kAnna, { 2027, 2, 5 }), XSession::kRight, 2);
+        fOrder = fSession.WaitForWindow("Order: Joinery");
+        ASSERT_TRUE(XSession::WaitForOutput(program, "[OrderWindow]: 'OUIx'"));
+        fSession.Focus(fOrder);
+        fSession.Click(fOrder, kBackward);
+        fSession.Click(fOrder, kBackward);
+        ASSERT_TRUE(WaitForMore(program, "[OrderWindow]: 'OBWD'", 1));
+    }
+
+    void TypeInto(BPoint field, const std::string& text)
+    {
+        fSession.Click(fOrder, field);
+        std::this_thread::sleep_for(200ms);
+        fSession.Type(text);
+        fSession.Key("Return");
     }
 
     // A drag inside the order's layout view, slow enough for the bar's press delay.
@@ -200,6 +231,97 @@ TEST_F(OrderWindowOnScreen, BarsDraggedAndReassignedAndADeadlineAreSavedAndShown
     Start();
     EXPECT_TRUE(WaitUntil([&] { return RowPixels(kJonas) != jonasBefore && RowPixels(kTom) != tomBefore; }));
     Look("calendar-after", fCalendar);
+}
+
+TEST_F(OrderWindowOnScreen, ASubjobMemosAndALinkMadeInTheWindowAreSavedAndThePictureIsOnTheClipboard)
+{
+    Process& program = Start();
+    ASSERT_NO_FATAL_FAILURE(OpenHotelDoors(program));
+
+    // A rubber band below the bars, and the new subjob's hours and text.
+    const size_t added = Count(program, "[OrderWindow]: 'OADW'");
+    Drag(BPoint(25, 85), BPoint(60, 40));
+    ASSERT_TRUE(WaitForMore(program, "[OrderWindow]: 'OADW'", added));
+    fSession.Click(fOrder, kLayout + BPoint(55, 105));
+    ASSERT_TRUE(WaitForMore(program, "[OrderWindow]: 'OSUM'", 0));
+    TypeInto(kHoursField, "12:30");
+    ASSERT_TRUE(WaitForMore(program, "[OrderWindow]: 'PBRU'", 0));
+    fSession.Click(fOrder, kLayout + BPoint(55, 105));
+    TypeInto(kTextField, "Glass fitting");
+    ASSERT_TRUE(WaitForMore(program, "[OrderWindow]: 'PBIF'", 0));
+
+    // Two memo lines with amounts: the first is written back by a secondary click, the second by its amount.
+    fSession.Click(fOrder, kModeButton);
+    ASSERT_TRUE(WaitForMore(program, "[OrderWindow]: 'O2dt'", 0));
+    const std::pair<BPoint, const char*> memos[] = { { kFirstMemo, "12,5" }, { kSecondMemo, "3" } };
+    for (const auto& [memo, amount] : memos) {
+        const size_t written = Count(program, "[OrderWindow]: 'MTbe'");
+        fSession.Click(fOrder, kNewMemo);
+        TypeInto(kAmount, amount);
+        ASSERT_TRUE(WaitForMore(program, "[OrderWindow]: 'MTbe'", written));
+        fSession.Click(fOrder, memo, XSession::kRight);
+    }
+    Look("order-memos-filled", fOrder);
+
+    // A file dropped from a file manager becomes a link, which the box's pop-up lists.
+    const std::string plan = PutFile(HomePath("docs/hotel doors plan.pdf"), "%PDF");
+    const BPoint drop = fSession.FrameOf(fOrder).LeftTop() + kLinkBox;
+    EXPECT_EQ(Process({ ProgramPath("drop_source"), std::to_string(fOrder), std::to_string(int(drop.x)),
+                          std::to_string(int(drop.y)), "text/uri-list", "file://" + plan + "\r\n" })
+                  .Wait(),
+        0);
+    fSession.Click(fOrder, kLinkBox);
+    ASSERT_TRUE(fSession.WaitForGrab());
+    Look("order-link-pop-up", 0);
+    fSession.Key("Escape");
+
+    // The picture of the layout, from the View menu, comes back from the clipboard as a PNG image.
+    fSession.Click(fOrder, kModeButton);
+    fSession.Click(fOrder, kViewMenu);
+    ASSERT_TRUE(fSession.WaitForGrab());
+    for (const char* key : { "Down", "Down", "Down", "Down", "Return" })
+        fSession.Key(key);
+    ASSERT_TRUE(XSession::WaitForOutput(program, "Make Image 4Clipboard"));
+    std::string png;
+    ASSERT_TRUE(WaitUntil([&] {
+        return kit::RunProgram({ "xclip", "-o", "-selection", "clipboard", "-t", "image/png" }, {}, &png) == B_OK
+            && !png.empty();
+    }));
+    const std::string described = OutputOf({ "identify", "-format", "%m %wx%h", PutFile(SandboxPath("job.png"), png) });
+    if (const char* folder = getenv("HARVETONE_SCREENSHOTS"))
+        PutFile(std::string(folder) + "/order-layout-from-clipboard.png", png);
+    EXPECT_EQ(described, "PNG 451x252");
+
+    fSession.Close(fOrder);
+    ASSERT_TRUE(fSession.WaitUntilGone("Order: Joinery"));
+    fSession.Focus(fCalendar);
+    ASSERT_TRUE(WaitUntil([&] {
+        fSession.Key("alt+s");
+        return FileContents(fProject) != FileContents(SampleProjectPath());
+    }));
+    fSession.Key("alt+q");
+    ASSERT_EQ(program.Wait(), 0) << program.Output();
+
+    const std::string saved = FileContents(fProject);
+    std::string head;
+    const std::vector<std::string> subjobs = SubjobsOf(saved, "Hotel doors", &head);
+    ASSERT_EQ(subjobs.size(), 4u);
+    const auto fitting = std::ranges::find_if(
+        subjobs, [](const std::string& line) { return line.find("[Glass fitting]") != std::string::npos; });
+    ASSERT_NE(fitting, subjobs.end());
+    EXPECT_EQ(fitting->substr(0, 33), "[PB][2][9][8][13][1][0][  12:30][");
+    const size_t order = saved.find("[ITO][Hotel doors]");
+    const std::string section = saved.substr(order, saved.find("[ITO]", order + 1) - order);
+    EXPECT_NE(section.find("[LN]" + plan + "\n"), std::string::npos) << section;
+    EXPECT_NE(section.find("[MT]1) -tnew_memo {12.500|EUR}\n"), std::string::npos) << section;
+    EXPECT_NE(section.find("[MT]2) -tnew_memo {3.000|EUR}\n"), std::string::npos) << section;
+
+    // Started again, the window shows them.
+    Process& again = Start();
+    ASSERT_NO_FATAL_FAILURE(OpenHotelDoors(again));
+    fSession.Click(fOrder, kModeButton);
+    ASSERT_TRUE(WaitForMore(again, "[OrderWindow]: 'O2dt'", 0));
+    Look("order-memos-again", fOrder);
 }
 
 } // namespace

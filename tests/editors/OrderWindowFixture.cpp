@@ -44,10 +44,12 @@ const BRect kExpandedFrame(90, 50, 630, 448);
 
 } // namespace
 
-OrderWindowFixture::OrderWindowFixture()
+OrderWindowFixture::OrderWindowFixture(const std::function<void()>& prepare)
     : fClock(kSampleProjectDay)
 {
     OrderWindow::o_ptr = 0;
+    if (prepare)
+        prepare();
     auto ready = std::make_shared<std::promise<void>>();
     std::future<void> running = ready->get_future();
     fRun = std::async(std::launch::async, [this, ready] { WatchedApp(posted, routed, *ready).Run(); });

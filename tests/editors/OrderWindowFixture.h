@@ -11,6 +11,7 @@
 #include "tests/support/MessageLog.h"
 #include "tests/support/TestProject.h"
 
+#include <functional>
 #include <future>
 #include <gtest/gtest.h>
 
@@ -24,7 +25,8 @@ class ProzView;
 // Use the driver with nothing locked, and read views and records inside Locked().
 class OrderWindowFixture : public testing::Test {
 protected:
-    OrderWindowFixture();
+    // The preparation runs before the program starts.
+    explicit OrderWindowFixture(const std::function<void()>& prepare = {});
     ~OrderWindowFixture() override;
 
     // Opens a copy of the sample project, or a project of this text, and answers its path.

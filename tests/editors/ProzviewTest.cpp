@@ -64,16 +64,17 @@ TEST_F(ProzviewTest, TheRubberBandAsksForASubjobOnTheGrid)
     OpenWindow();
     Show("Wardrobe");
 
+    // Each band gives a subjob, so that every press is beside the bars made before.
     driver::Drag(InLayout(BPoint(25, 85)), BPoint(58, 32));
     EXPECT_EQ(LastBand(), "(20, 80, 90, 120)");
-    driver::Drag(InLayout(BPoint(25, 85)), BPoint(-60, -120), B_PRIMARY_MOUSE_BUTTON, 0, 3);
-    EXPECT_EQ(LastBand(), "(0, 0, 30, 90)") << "held still first, then dragged";
+    driver::Drag(InLayout(BPoint(225, 85)), BPoint(-260, -120), B_PRIMARY_MOUSE_BUTTON, 0, 3);
+    EXPECT_EQ(LastBand(), "(0, 0, 230, 90)") << "held still first, then dragged";
 
     // Held still for a poll, a press on a grid line anchors one cell before it.
-    driver::Press(InLayout(BPoint(30, 90)));
+    driver::Press(InLayout(BPoint(330, 90)));
     driver::Release();
     driver::Settle();
-    EXPECT_EQ(LastBand(), "(20, 80, 30, 90)");
+    EXPECT_EQ(LastBand(), "(320, 80, 330, 90)");
 }
 
 TEST_F(ProzviewTest, ControlOrTheTertiaryButtonMovesAllBars)
