@@ -32,7 +32,7 @@ public:
         calendar->PostMessage('WB_A');
         order = Open();
         order->PostMessage('GROW');
-        driver::Settle();
+        kit::driver::Settle();
     }
 
     ~Windows()
@@ -110,15 +110,15 @@ void OpenWindow(benchmark::State& state)
     windows.order->Quit();
     for (auto _ : state) {
         windows.order = Windows::Open();
-        driver::Settle();
+        kit::driver::Settle();
         state.PauseTiming();
         windows.order->Lock();
         windows.order->Quit();
-        driver::Settle();
+        kit::driver::Settle();
         state.ResumeTiming();
     }
     windows.order = Windows::Open();
-    driver::Settle();
+    kit::driver::Settle();
 }
 
 } // namespace

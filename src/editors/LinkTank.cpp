@@ -108,7 +108,7 @@ void LinkTank::PleaseOpen(const BMessage* message)
     if (mode == kOpenLink && !link.empty()) {
         if (IsFileThere(link)) {
             TraceFileType(link);
-            if (OpenWithDesktop(link) == B_OK)
+            if (kit::OpenWithDesktop(link) == B_OK)
                 kit::Trace("[open]%s\n", link.c_str());
         } else {
             kit::Trace("[open] not there: %s\n", link.c_str());

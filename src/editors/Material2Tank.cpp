@@ -83,7 +83,7 @@ Material2Tank::Material2Tank(BRect frame)
     AddChild(fCurrencyValue);
 
     fIcon = std::make_unique<BBitmap>(BRect(0, 0, 31, 31), B_RGBA32);
-    DrawFolderIcon(*fIcon);
+    kit::DrawFolderIcon(*fIcon);
 }
 
 Material2Tank::~Material2Tank()

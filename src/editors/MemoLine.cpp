@@ -38,7 +38,7 @@ WrittenMemo WriteMemoLine(std::string_view text, std::string_view amount, std::s
 {
     const bool cut = text.size() > kMaxMemoBytes;
     if (cut)
-        text = text.substr(0, utf8::Floor(text, kMaxMemoBytes));
+        text = text.substr(0, kit::utf8::Floor(text, kMaxMemoBytes));
     std::string line(text);
     line.append("{").append(amount).append("|").append(currency).append("}");
     return { line, cut };

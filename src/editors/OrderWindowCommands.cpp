@@ -133,7 +133,7 @@ void OrderWindow::ProzToClipboard()
     fLayout->DrawChilds();
     fLayout->Sync();
 
-    const std::string path = DirectoryPath(B_USER_DIRECTORY) + "/job.png";
+    const std::string path = kit::DirectoryPath(B_USER_DIRECTORY) + "/job.png";
     const bool written = LocalImageSave(path, &picture) == 0;
     ImageToClipboard(&picture, kClipboardArchivedBitmap);
 

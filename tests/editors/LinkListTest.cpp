@@ -31,13 +31,13 @@ protected:
         return OrderNamed("Hotel doors").links;
     }
 
-    void Drop(const std::vector<std::string>& paths) { driver::DropFiles(driver::Spot(fBox), paths); }
+    void Drop(const std::vector<std::string>& paths) { kit::driver::DropFiles(kit::driver::Spot(fBox), paths); }
 
     // Opens the box's pop-up with the button and answers its labels.
     std::vector<std::string> OpenPopUp(uint32 button)
     {
-        driver::Click(driver::Spot(fBox), button);
-        return MenuDriver::WaitUntilOpen() ? MenuDriver::Labels() : std::vector<std::string>();
+        kit::driver::Click(kit::driver::Spot(fBox), button);
+        return kit::MenuDriver::WaitUntilOpen() ? kit::MenuDriver::Labels() : std::vector<std::string>();
     }
 
     const std::string fPlan = PutFile(HomePath("docs/plan one's \"draft\".pdf"), "%PDF");
@@ -61,8 +61,8 @@ TEST_F(LinkListTest, ADropLinksItsFirstFileAndEveryDropCounts)
     // Removing that path takes the first of the two.
     Drop({ fOffer });
     EXPECT_THAT(OpenPopUp(B_SECONDARY_MOUSE_BUTTON), ElementsAre("== Remove ==", "", fPlan, fPlan, fOffer));
-    ASSERT_TRUE(MenuDriver::Choose({ fPlan }));
-    driver::Settle();
+    ASSERT_TRUE(kit::MenuDriver::Choose({ fPlan }));
+    kit::driver::Settle();
     EXPECT_THAT(Links(), ElementsAre(fPlan, fOffer));
 }
 
@@ -74,7 +74,7 @@ TEST_F(LinkListTest, ALinkOpensWithTheDesktopsOpenerAsOneArgument)
     posted.Clear();
     EXPECT_THAT(OpenPopUp(B_PRIMARY_MOUSE_BUTTON), ElementsAre("== Open ==", "", fPlan));
     EXPECT_EQ(posted.WaitFor('OUIx').GetInt32("order", 0), OrderNamed("Hotel doors").id);
-    ASSERT_TRUE(MenuDriver::Choose({ fPlan }));
+    ASSERT_TRUE(kit::MenuDriver::Choose({ fPlan }));
     EXPECT_THAT(opener.WaitForCall(), ElementsAre(fPlan));
     EXPECT_EQ(posted.WaitFor('WBRO').GetInt32("u_order", 0), OrderNamed("Hotel doors").id);
 }
@@ -87,13 +87,13 @@ TEST_F(LinkListTest, ALinkWhoseFileHasGoneOpensNothingButCanBeRemoved)
     std::filesystem::remove(fPhoto);
     const std::vector<std::string> labels = OpenPopUp(B_PRIMARY_MOUSE_BUTTON);
     EXPECT_THAT(labels, ElementsAre("== Open ==", "", fPhoto + " (not found)"));
-    EXPECT_FALSE(MenuDriver::Choose({ fPhoto + " (not found)" }));
-    driver::Settle();
+    EXPECT_FALSE(kit::MenuDriver::Choose({ fPhoto + " (not found)" }));
+    kit::driver::Settle();
     EXPECT_TRUE(opener.Calls().empty());
 
     OpenPopUp(B_SECONDARY_MOUSE_BUTTON);
-    ASSERT_TRUE(MenuDriver::Choose({ fPhoto + " (not found)" }));
-    driver::Settle();
+    ASSERT_TRUE(kit::MenuDriver::Choose({ fPhoto + " (not found)" }));
+    kit::driver::Settle();
     EXPECT_TRUE(Links().empty());
     EXPECT_EQ(Locked([&] { return fBox->CountLinks(); }), 0);
 }
@@ -102,12 +102,12 @@ TEST_F(LinkListTest, WithoutLinksAClickOnlyShowsTheOrder)
 {
     ShowHotelDoors();
     posted.Clear();
-    driver::Click(driver::Spot(fBox));
+    kit::driver::Click(kit::driver::Spot(fBox));
     EXPECT_FALSE(posted.With('OUIx').empty());
-    EXPECT_FALSE(MenuDriver::IsOpen());
+    EXPECT_FALSE(kit::MenuDriver::IsOpen());
 
     // Nor does a drop of something other than files change anything.
-    driver::DropText(driver::Spot(fBox), "just text");
+    kit::driver::DropText(kit::driver::Spot(fBox), "just text");
     EXPECT_TRUE(Links().empty());
 }
 

@@ -75,8 +75,11 @@ protected:
         Post(commit);
     }
 
-    void Edit(size_t index) { driver::Click(driver::Spot(Memo(index), BPoint(30, 20))); }
-    void WriteBack(size_t index) { driver::Click(driver::Spot(Memo(index), BPoint(30, 20)), B_SECONDARY_MOUSE_BUTTON); }
+    void Edit(size_t index) { kit::driver::Click(kit::driver::Spot(Memo(index), BPoint(30, 20))); }
+    void WriteBack(size_t index)
+    {
+        kit::driver::Click(kit::driver::Spot(Memo(index), BPoint(30, 20)), B_SECONDARY_MOUSE_BUTTON);
+    }
 
     Material2Tank* fPage = nullptr;
 };
@@ -130,8 +133,8 @@ TEST_F(MemoListTest, NewLinesAmountsAndCurrenciesAreWrittenIntoTheOrder)
 
     // The text typed into the line goes with it when a secondary click writes it back.
     Edit(2);
-    driver::PressKey(Window(), B_END_KEY);
-    driver::Type(Window(), " Öl für 12 €");
+    kit::driver::PressKey(Window(), B_END_KEY);
+    kit::driver::Type(Window(), " Öl für 12 €");
     WriteBack(2);
     EXPECT_EQ(Lines().back(), "3) \tnew_memo  Öl für 12 €{250.000|CHF}");
     EXPECT_EQ(Locked([&] { return fPage->EditIndex(); }), -1);

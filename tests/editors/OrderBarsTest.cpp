@@ -49,7 +49,7 @@ protected:
     }
 
     // A point of the bar, in its own coordinates.
-    driver::Spot OnBar(std::string_view text, BPoint where)
+    kit::driver::Spot OnBar(std::string_view text, BPoint where)
     {
         ProzBalken* bar = Bar(text);
         return InLayout(Locked([&] { return bar->Frame().LeftTop() + where; }));
@@ -70,7 +70,7 @@ protected:
     void SendToBar(std::string_view text, const BMessage& message)
     {
         BMessenger(Bar(text)).SendMessage(&message);
-        driver::Settle();
+        kit::driver::Settle();
     }
 
     std::vector<std::string> Informers()
@@ -89,7 +89,7 @@ TEST_F(OrderBarsTest, AClickSelectsTheBarAndOpensItsEditors)
 {
     ShowWardrobe();
     posted.Clear();
-    driver::QuickClick(OnBar("Assemble", BPoint(40, 20)));
+    kit::driver::QuickClick(OnBar("Assemble", BPoint(40, 20)));
     EXPECT_TRUE(Of("Assemble", &ProzBalken::selected));
     EXPECT_FALSE(Of("Lacquer", &ProzBalken::selected));
     EXPECT_EQ(Describe(StoredFrame("Assemble")), "(120, 20, 210, 60)") << "a short press never moves";
@@ -102,7 +102,7 @@ TEST_F(OrderBarsTest, AClickSelectsTheBarAndOpensItsEditors)
     EXPECT_EQ(Locked([&] { return Find<TIOView>("pbtim")->DisplayText(); }), "Job Hours:    32:00");
     EXPECT_EQ(Locked([&] { return Find<TIOView>("pbinf")->DisplayText(); }), "rem:  Assemble");
 
-    driver::QuickClick(OnBar("Lacquer", BPoint(40, 20)));
+    kit::driver::QuickClick(OnBar("Lacquer", BPoint(40, 20)));
     EXPECT_FALSE(Of("Assemble", &ProzBalken::selected));
     EXPECT_TRUE(Of("Lacquer", &ProzBalken::selected));
 }
@@ -121,14 +121,14 @@ TEST_F(OrderBarsTest, AMovedBarSnapsToTheGridAndReplansTheOrder)
     for (const auto& [distance, frame] : moves) {
         posted.Clear();
         routed.Clear();
-        driver::Drag(OnBar("Assemble", BPoint(40, 20)), distance);
+        kit::driver::Drag(OnBar("Assemble", BPoint(40, 20)), distance);
         EXPECT_EQ(Describe(StoredFrame("Assemble")), frame);
         EXPECT_FALSE(posted.With('OSAM').empty());
         EXPECT_FALSE(routed.With('WBRO').empty()) << "the calendar's rows";
     }
 
     // A step that would leave the view ends the drag where the bar still was inside.
-    driver::Drag(OnBar("Cut panels", BPoint(40, 20)), BPoint(-30, 0), B_PRIMARY_MOUSE_BUTTON, 0, 3);
+    kit::driver::Drag(OnBar("Cut panels", BPoint(40, 20)), BPoint(-30, 0), B_PRIMARY_MOUSE_BUTTON, 0, 3);
     EXPECT_EQ(Describe(StoredFrame("Cut panels")), "(10, 20, 100, 60)");
     EXPECT_EQ(Describe(OrderNamed("Wardrobe").subjobs[0]->storedFrame), "(10, 20, 100, 60)");
 }
@@ -137,27 +137,27 @@ TEST_F(OrderBarsTest, TheLowerRightCornerResizesInCellsDownToTheLeastSize)
 {
     ShowWardrobe();
     posted.Clear();
-    driver::Drag(OnBar("Assemble", BPoint(80, 30)), BPoint(25, 13));
+    kit::driver::Drag(OnBar("Assemble", BPoint(80, 30)), BPoint(25, 13));
     EXPECT_EQ(Describe(StoredFrame("Assemble")), "(120, 20, 230, 70)");
     EXPECT_FALSE(posted.With('OCHK').empty());
     EXPECT_EQ(Of("Assemble", &ProzBalken::hours), 3200) << "only the place changes";
 
-    driver::Drag(OnBar("Assemble", BPoint(109, 49)), BPoint(-200, -200), B_PRIMARY_MOUSE_BUTTON, 0, 20);
+    kit::driver::Drag(OnBar("Assemble", BPoint(109, 49)), BPoint(-200, -200), B_PRIMARY_MOUSE_BUTTON, 0, 20);
     EXPECT_EQ(Describe(StoredFrame("Assemble")), "(120, 20, 150, 40)");
 
     // Just outside the corner the bar moves instead.
-    driver::Drag(OnBar("Lacquer", BPoint(79, 30)), BPoint(20, 0));
+    kit::driver::Drag(OnBar("Lacquer", BPoint(79, 30)), BPoint(20, 0));
     EXPECT_EQ(Describe(StoredFrame("Lacquer")), "(240, 20, 330, 60)");
 }
 
 TEST_F(OrderBarsTest, TheContextMenuSetsTheStatusAndTheWorker)
 {
     ShowWardrobe();
-    driver::Click(OnBar("Assemble", BPoint(40, 20)), B_SECONDARY_MOUSE_BUTTON);
-    ASSERT_TRUE(MenuDriver::WaitUntilOpen());
-    const std::vector<MenuDriver::Item> items = MenuDriver::Items();
+    kit::driver::Click(OnBar("Assemble", BPoint(40, 20)), B_SECONDARY_MOUSE_BUTTON);
+    ASSERT_TRUE(kit::MenuDriver::WaitUntilOpen());
+    const std::vector<kit::MenuDriver::Item> items = kit::MenuDriver::Items();
     ASSERT_EQ(items.size(), 5u);
-    EXPECT_THAT(MenuDriver::Labels(), ElementsAre("open", "ready", "to assign", "", "Delete"));
+    EXPECT_THAT(kit::MenuDriver::Labels(), ElementsAre("open", "ready", "to assign", "", "Delete"));
     EXPECT_TRUE(items[0].marked);
     EXPECT_FALSE(items[1].marked);
     ASSERT_EQ(items[2].submenu.size(), 8u);
@@ -166,16 +166,16 @@ TEST_F(OrderBarsTest, TheContextMenuSetsTheStatusAndTheWorker)
 
     routed.Clear();
     posted.Clear();
-    ASSERT_TRUE(MenuDriver::Choose({ "ready" }));
-    driver::Settle();
+    ASSERT_TRUE(kit::MenuDriver::Choose({ "ready" }));
+    kit::driver::Settle();
     EXPECT_EQ(Of("Assemble", &ProzBalken::status), kSubjobReady);
     EXPECT_FALSE(posted.With('OCHK').empty());
     EXPECT_THAT(Informers(), testing::Contains("ProzBalken status"));
 
     routed.Clear();
-    driver::Click(OnBar("Lacquer", BPoint(40, 20)), B_SECONDARY_MOUSE_BUTTON);
-    ASSERT_TRUE(MenuDriver::Choose({ "to assign", "Tom Berger" }));
-    driver::Settle();
+    kit::driver::Click(OnBar("Lacquer", BPoint(40, 20)), B_SECONDARY_MOUSE_BUTTON);
+    ASSERT_TRUE(kit::MenuDriver::Choose({ "to assign", "Tom Berger" }));
+    kit::driver::Settle();
     EXPECT_EQ(Of("Lacquer", &ProzBalken::workerID), 7);
     EXPECT_THAT(Informers(), testing::IsSupersetOf({ "ProzBalken old wko", "ProzBalken new wko" }));
     EXPECT_EQ(Locked([&] { return Bar("Lacquer")->worker->name; }), "Tom Berger");
@@ -187,11 +187,11 @@ TEST_F(OrderBarsTest, AnInfoFieldsMenuOffersNoStatusButItsDeleteDeletes)
     OpenWindow();
     Show("Bookshelves");
     ASSERT_EQ(BarTexts().size(), 3u);
-    driver::Click(OnBar("Deliver before 9:00", BPoint(40, 20)), B_SECONDARY_MOUSE_BUTTON);
-    ASSERT_TRUE(MenuDriver::WaitUntilOpen());
-    EXPECT_THAT(MenuDriver::Labels(), ElementsAre("to assign", "", "Delete"));
-    ASSERT_TRUE(MenuDriver::Choose({ "Delete" }));
-    driver::Settle();
+    kit::driver::Click(OnBar("Deliver before 9:00", BPoint(40, 20)), B_SECONDARY_MOUSE_BUTTON);
+    ASSERT_TRUE(kit::MenuDriver::WaitUntilOpen());
+    EXPECT_THAT(kit::MenuDriver::Labels(), ElementsAre("to assign", "", "Delete"));
+    ASSERT_TRUE(kit::MenuDriver::Choose({ "Delete" }));
+    kit::driver::Settle();
     EXPECT_THAT(BarTexts(), ElementsAre("Build", "Drawings"));
     EXPECT_EQ(OrderNamed("Bookshelves").subjobs.size(), 2u);
 }
@@ -199,15 +199,15 @@ TEST_F(OrderBarsTest, AnInfoFieldsMenuOffersNoStatusButItsDeleteDeletes)
 TEST_F(OrderBarsTest, KeysOfASelectedBar)
 {
     ShowWardrobe();
-    driver::QuickClick(OnBar("Lacquer", BPoint(40, 20)));
-    driver::PressKey(Window(), B_HOME_KEY);
+    kit::driver::QuickClick(OnBar("Lacquer", BPoint(40, 20)));
+    kit::driver::PressKey(Window(), B_HOME_KEY);
     EXPECT_EQ(BarTexts().size(), 3u);
     posted.Clear();
-    driver::PressKey(Window(), B_F6_KEY);
+    kit::driver::PressKey(Window(), B_F6_KEY);
     EXPECT_FALSE(posted.With('OPTS').empty());
 
-    driver::QuickClick(OnBar("Lacquer", BPoint(40, 20)));
-    driver::PressKey(Window(), B_DELETE_KEY);
+    kit::driver::QuickClick(OnBar("Lacquer", BPoint(40, 20)));
+    kit::driver::PressKey(Window(), B_DELETE_KEY);
     EXPECT_THAT(BarTexts(), ElementsAre("Assemble", "Cut panels"));
     EXPECT_EQ(OrderNamed("Wardrobe").subjobs.size(), 2u);
 }
@@ -242,25 +242,25 @@ TEST_F(OrderBarsTest, ARestrictedUserEditsOnlyHisOwnBars)
             const ProzBalken* bar = Bar(text);
             return bar->ConvertToWindow(BPoint(4, bar->Bounds().bottom - 3));
         });
-        return driver::PixelAt(Window(), corner);
+        return kit::driver::PixelAt(Window(), corner);
     };
     EXPECT_EQ(squareColour("Assemble"), make_color(250, 250, 100));
     EXPECT_EQ(squareColour("Lacquer"), make_color(250, 100, 100));
 
     posted.Clear();
-    driver::QuickClick(OnBar("Lacquer", BPoint(40, 20)));
+    kit::driver::QuickClick(OnBar("Lacquer", BPoint(40, 20)));
     EXPECT_TRUE(Of("Lacquer", &ProzBalken::selected));
     EXPECT_TRUE(posted.With('OSUM').empty());
 
-    driver::Click(OnBar("Assemble", BPoint(40, 20)), B_SECONDARY_MOUSE_BUTTON);
-    ASSERT_TRUE(MenuDriver::WaitUntilOpen());
-    EXPECT_THAT(MenuDriver::Labels(), ElementsAre("open", "ready"));
-    MenuDriver::Dismiss();
-    driver::Drag(OnBar("Assemble", BPoint(40, 20)), BPoint(30, 30));
+    kit::driver::Click(OnBar("Assemble", BPoint(40, 20)), B_SECONDARY_MOUSE_BUTTON);
+    ASSERT_TRUE(kit::MenuDriver::WaitUntilOpen());
+    EXPECT_THAT(kit::MenuDriver::Labels(), ElementsAre("open", "ready"));
+    kit::MenuDriver::Dismiss();
+    kit::driver::Drag(OnBar("Assemble", BPoint(40, 20)), BPoint(30, 30));
     EXPECT_EQ(Describe(StoredFrame("Assemble")), "(120, 20, 210, 60)");
 
-    driver::QuickClick(OnBar("Assemble", BPoint(40, 20)));
-    driver::PressKey(Window(), B_DELETE_KEY);
+    kit::driver::QuickClick(OnBar("Assemble", BPoint(40, 20)));
+    kit::driver::PressKey(Window(), B_DELETE_KEY);
     EXPECT_THAT(BarTexts(), ElementsAre("Lacquer", "Cut panels"));
 }
 

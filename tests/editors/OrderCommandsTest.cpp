@@ -43,7 +43,7 @@ protected:
         Post(show);
     }
 
-    driver::Spot OnBar(std::string_view text, BPoint where)
+    kit::driver::Spot OnBar(std::string_view text, BPoint where)
     {
         ProzBalken* bar = Bar(text);
         return InLayout(Locked([&] { return bar->Frame().LeftTop() + where; }));
@@ -81,7 +81,7 @@ TEST_F(OrderCommandsTest, ARubberBandMakesASubjobOfTheMaintainerWithTheDefaultHo
     OpenWindow();
     Show("Wardrobe");
     posted.Clear();
-    driver::Drag(InLayout(BPoint(25, 85)), BPoint(58, 32));
+    kit::driver::Drag(InLayout(BPoint(25, 85)), BPoint(58, 32));
     ASSERT_EQ(BarTexts().size(), 4u);
     const ProzBalken* added = Bar("-");
     EXPECT_EQ(Locked([&] { return Describe(added->storedFrame); }), "(20, 80, 90, 120)");
@@ -92,9 +92,9 @@ TEST_F(OrderCommandsTest, ARubberBandMakesASubjobOfTheMaintainerWithTheDefaultHo
     EXPECT_FALSE(posted.With('TUPD').empty());
 
     // A band held still is one cell, and the subjob five cells by three.
-    driver::Press(InLayout(BPoint(335, 25)));
-    driver::Release();
-    driver::Settle();
+    kit::driver::Press(InLayout(BPoint(335, 25)));
+    kit::driver::Release();
+    kit::driver::Settle();
     EXPECT_THAT(BarTexts(), testing::Contains("-").Times(2));
     EXPECT_EQ(
         Locked([&] { return Describe(OrderNamed("Wardrobe").subjobs.back()->storedFrame); }), "(330, 20, 380, 50)");
@@ -105,7 +105,7 @@ TEST_F(OrderCommandsTest, TheHoursEditorTakesHoursAndRefusesWhatIsNone)
     OpenSample();
     OpenWindow();
     Show("Wardrobe");
-    driver::QuickClick(OnBar("Assemble", BPoint(40, 20)));
+    kit::driver::QuickClick(OnBar("Assemble", BPoint(40, 20)));
 
     const std::pair<const char*, TInt> cases[] = { { "12:30", 1230 }, { "7,75", 745 }, { "  8", 800 }, { "abc", 800 },
         { "-3", 800 }, { "12345", 800 }, { "9999:59", 999959 }, { "", 999959 } };
@@ -133,11 +133,11 @@ TEST_F(OrderCommandsTest, HoursTypedForOneBarStayWithItWhenAnotherIsClicked)
     OpenSample();
     OpenWindow();
     Show("Wardrobe");
-    driver::QuickClick(OnBar("Assemble", BPoint(40, 20)));
-    driver::Click(Find<TIOView>("pbtim"));
-    driver::Type(Window(), "\b\b\b\b\b\b\b5");
-    driver::QuickClick(OnBar("Lacquer", BPoint(40, 20)));
-    driver::Settle();
+    kit::driver::QuickClick(OnBar("Assemble", BPoint(40, 20)));
+    kit::driver::Click(Find<TIOView>("pbtim"));
+    kit::driver::Type(Window(), "\b\b\b\b\b\b\b5");
+    kit::driver::QuickClick(OnBar("Lacquer", BPoint(40, 20)));
+    kit::driver::Settle();
     EXPECT_EQ(Of("Assemble", &ProzBalken::hours), 500);
     EXPECT_EQ(Of("Lacquer", &ProzBalken::hours), 1600);
 }
@@ -201,7 +201,7 @@ TEST_F(OrderCommandsTest, ATemplateIsWrittenAndTheTemplatePanelReadsItBack)
 TEST_F(OrderCommandsTest, ThePictureOfTheLayoutGoesToAFileAndTheClipboard)
 {
     OpenSample();
-    const std::string file = DirectoryPath(B_USER_DIRECTORY) + "/job.png";
+    const std::string file = kit::DirectoryPath(B_USER_DIRECTORY) + "/job.png";
     OpenWindow(false);
     Send('OPCL');
     EXPECT_EQ(alerts.Texts(), std::vector<std::string> { "grow window first.." });
@@ -217,7 +217,7 @@ TEST_F(OrderCommandsTest, ThePictureOfTheLayoutGoesToAFileAndTheClipboard)
     Show("Wardrobe");
     const BRect frame = Locked([&] { return Layout()->Frame(); });
     Send('OPCL');
-    const std::optional<RasterImage> image = DecodeImage(FileContents(file));
+    const std::optional<kit::RasterImage> image = kit::DecodeImage(FileContents(file));
     ASSERT_TRUE(image);
     EXPECT_EQ(image->width, int(frame.Width()) + 1);
     EXPECT_EQ(image->height, int(frame.Height()) + 1);
@@ -243,17 +243,17 @@ TEST_F(OrderCommandsTest, F12AddsTheDeleteButtonOncePerWindow)
     XButton* button = Find<XButton>("odel");
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(Locked([&] { return button->IsHidden(); }));
-    driver::PressKey(Window(), B_F12_KEY);
+    kit::driver::PressKey(Window(), B_F12_KEY);
     EXPECT_FALSE(Locked([&] { return button->IsHidden(); }));
     EXPECT_EQ(OrderWindow::kbo_ord, 1);
-    driver::PressKey(Window(), B_F12_KEY);
+    kit::driver::PressKey(Window(), B_F12_KEY);
     EXPECT_FALSE(Locked([&] { return button->IsHidden(); }));
 
-    driver::CloseWindow(Window());
-    driver::Settle();
+    kit::driver::CloseWindow(Window());
+    kit::driver::Settle();
     EXPECT_EQ(OrderWindow::kbo_ord, 0);
     OpenWindow();
-    driver::PressKey(Window(), B_F12_KEY);
+    kit::driver::PressKey(Window(), B_F12_KEY);
     EXPECT_FALSE(Locked([&] { return Find<XButton>("odel")->IsHidden(); }));
 }
 

@@ -55,7 +55,7 @@ OrderWindowFixture::OrderWindowFixture(const std::function<void()>& prepare)
     fRun = std::async(std::launch::async, [this, ready] { WatchedApp(posted, routed, *ready).Run(); });
     running.wait();
     Drain(be_app_messenger);
-    driver::Settle();
+    kit::driver::Settle();
 }
 
 OrderWindowFixture::~OrderWindowFixture()
@@ -89,7 +89,7 @@ OrderWindow* OrderWindowFixture::OpenWindow(bool expanded)
     }
     Post('WQOO');
     fWindow = nullptr;
-    for (BWindow* window : driver::VisibleWindows()) {
+    for (BWindow* window : kit::driver::VisibleWindows()) {
         if (auto* order = dynamic_cast<OrderWindow*>(window))
             fWindow = order;
     }
@@ -102,13 +102,13 @@ OrderWindow* OrderWindowFixture::OpenWindow(bool expanded)
 void OrderWindowFixture::Post(const BMessage& message)
 {
     PostToApp(message);
-    EXPECT_TRUE(driver::Settle());
+    EXPECT_TRUE(kit::driver::Settle());
 }
 
 void OrderWindowFixture::Send(const BMessage& message)
 {
     fWindow->PostMessage(&message);
-    EXPECT_TRUE(driver::Settle());
+    EXPECT_TRUE(kit::driver::Settle());
 }
 
 ProzView* OrderWindowFixture::Layout()
@@ -166,7 +166,7 @@ std::string OrderWindowFixture::ShownName()
     });
 }
 
-driver::Spot OrderWindowFixture::InLayout(BPoint where)
+kit::driver::Spot OrderWindowFixture::InLayout(BPoint where)
 {
-    return driver::Spot(Layout(), where);
+    return kit::driver::Spot(Layout(), where);
 }

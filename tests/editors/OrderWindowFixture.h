@@ -64,12 +64,12 @@ protected:
     // The name of the order that the window shows.
     std::string ShownName();
     // A place on the screen in the layout view's coordinates.
-    driver::Spot InLayout(BPoint where);
+    kit::driver::Spot InLayout(BPoint where);
 
     // Everything posted to the application, and what it routed to a window (with its class in "class").
     MessageLog posted;
     MessageLog routed;
-    AlertDriver alerts;
+    kit::AlertDriver alerts;
 
 private:
     FixedClock fClock;

@@ -146,25 +146,25 @@ TEST_F(OrderWindowTest, ThePopUpListsTheOrdersByNameAndShowsTheOneChosen)
     OpenSample();
     OpenWindow();
     Send('SAOx');
-    ASSERT_TRUE(MenuDriver::WaitUntilOpen());
-    const std::vector<MenuDriver::Item> items = MenuDriver::Items();
+    ASSERT_TRUE(kit::MenuDriver::WaitUntilOpen());
+    const std::vector<kit::MenuDriver::Item> items = kit::MenuDriver::Items();
     ASSERT_EQ(items.size(), 20u);
     EXPECT_EQ(items.front().label, "Bookshelves");
     EXPECT_TRUE(std::ranges::is_sorted(
         items, [](const auto& a, const auto& b) { return strcasecmp(a.label.c_str(), b.label.c_str()) < 0; }));
-    EXPECT_EQ(std::ranges::count_if(items, &MenuDriver::Item::marked), 1);
-    EXPECT_TRUE(std::ranges::find(items, "Shop counter", &MenuDriver::Item::label)->marked);
+    EXPECT_EQ(std::ranges::count_if(items, &kit::MenuDriver::Item::marked), 1);
+    EXPECT_TRUE(std::ranges::find(items, "Shop counter", &kit::MenuDriver::Item::label)->marked);
 
-    ASSERT_TRUE(MenuDriver::Choose({ "Kitchen" }));
-    driver::Settle();
+    ASSERT_TRUE(kit::MenuDriver::Choose({ "Kitchen" }));
+    kit::driver::Settle();
     EXPECT_EQ(ShownName(), "Kitchen");
 
     // A click with the secondary button on the layout view closes the editors and opens the pop-up.
     posted.Clear();
-    driver::Click(InLayout(BPoint(300, 120)), B_SECONDARY_MOUSE_BUTTON);
-    EXPECT_TRUE(MenuDriver::WaitUntilOpen());
+    kit::driver::Click(InLayout(BPoint(300, 120)), B_SECONDARY_MOUSE_BUTTON);
+    EXPECT_TRUE(kit::MenuDriver::WaitUntilOpen());
     EXPECT_EQ(posted.Codes().find("OxSS") != std::string::npos, true);
-    MenuDriver::Dismiss();
+    kit::MenuDriver::Dismiss();
 }
 
 TEST_F(OrderWindowTest, AStatusChoiceReplansTheOrderAndRecoloursTheLayout)
@@ -176,8 +176,8 @@ TEST_F(OrderWindowTest, AStatusChoiceReplansTheOrderAndRecoloursTheLayout)
     routed.Clear();
     posted.Clear();
 
-    ASSERT_TRUE(MenuDriver::Choose(Find<EMenuField>("O_Stat"), { "Break" }));
-    driver::Settle();
+    ASSERT_TRUE(kit::MenuDriver::Choose(Find<EMenuField>("O_Stat"), { "Break" }));
+    kit::driver::Settle();
     EXPECT_EQ(Locked([&] { return Layout()->LinkedOrder()->status; }), kOrderBreak);
     EXPECT_EQ(Locked([&] { return Layout()->ViewColor(); }), uc_BRE);
     EXPECT_GE(WorkerRowNotices(id), 1u);
@@ -197,11 +197,11 @@ TEST_F(OrderWindowTest, DatesComeFromTheDateCardAndReplanTheOrder)
 
     // The card opens on the field's day; one year back, and OK.
     routed.Clear();
-    driver::Click(Find<clView>("deadline"));
-    BWindow* card = driver::FindWindow("cc_Zgr");
+    kit::driver::Click(Find<clView>("deadline"));
+    BWindow* card = kit::driver::FindWindow("cc_Zgr");
     ASSERT_NE(card, nullptr);
-    driver::PressKey(card, B_KEYPAD_MINUS_KEY);
-    driver::PressKey(card, B_ENTER_KEY);
+    kit::driver::PressKey(card, B_KEYPAD_MINUS_KEY);
+    kit::driver::PressKey(card, B_ENTER_KEY);
     const Fields fields = ShownFields();
     EXPECT_EQ(fields.deadline, "2026/01/15");
     EXPECT_TRUE(fields.late);
@@ -222,13 +222,13 @@ TEST_F(OrderWindowTest, TypedNamesGoToTheShownOrder)
     OpenSample();
     OpenWindow();
     Post(Showing("Garden gate"));
-    driver::Click(Find<BTextControl>("onam"));
-    driver::Type(Window(), "\b\b\b\b\b\b\b\b\b\b\b\bFront gate\n");
+    kit::driver::Click(Find<BTextControl>("onam"));
+    kit::driver::Type(Window(), "\b\b\b\b\b\b\b\b\b\b\b\bFront gate\n");
     EXPECT_EQ(Locked([&] { return Layout()->LinkedOrder()->name; }), "Front gate");
     Send('SAOx');
-    ASSERT_TRUE(MenuDriver::WaitUntilOpen());
-    EXPECT_THAT(MenuDriver::Labels(), testing::Contains("Front gate"));
-    MenuDriver::Dismiss();
+    ASSERT_TRUE(kit::MenuDriver::WaitUntilOpen());
+    EXPECT_THAT(kit::MenuDriver::Labels(), testing::Contains("Front gate"));
+    kit::MenuDriver::Dismiss();
 }
 
 TEST_F(OrderWindowTest, AClientCopyOfTheProjectCannotBeEdited)
@@ -242,8 +242,8 @@ TEST_F(OrderWindowTest, AClientCopyOfTheProjectCannotBeEdited)
 
     EXPECT_FALSE(Locked([&] { return Find<BMenuBar>("xMenu")->IsEnabled(); }));
     EXPECT_FALSE(Locked([&] { return Find<BTextControl>("onam")->IsEnabled(); }));
-    driver::Click(Find<clView>("deadline"));
-    EXPECT_EQ(driver::FindWindow("cc_Zgr"), nullptr);
+    kit::driver::Click(Find<clView>("deadline"));
+    EXPECT_EQ(kit::driver::FindWindow("cc_Zgr"), nullptr);
     Post('O2dt');
     EXPECT_FALSE(Locked([&] { return Layout()->IsHidden(); })) << "it stays in chart mode";
 }
@@ -257,10 +257,10 @@ TEST_F(OrderWindowTest, ClosingSavesTheProjectOnlyWhenTheOptionSaysSo)
             prefsdata = save ? prefsdata | kOptionSaveOnWindowClose : prefsdata & ~kOptionSaveOnWindowClose;
         }
         OpenWindow(false);
-        driver::MoveWindow(Window(), BPoint(123, 45));
+        kit::driver::MoveWindow(Window(), BPoint(123, 45));
         posted.Clear();
-        driver::CloseWindow(Window());
-        driver::Settle();
+        kit::driver::CloseWindow(Window());
+        kit::driver::Settle();
         EXPECT_EQ(posted.With('S_DA').size(), save ? 1u : 0u);
         EXPECT_EQ(posted.With('WQOC').size(), 1u);
         EXPECT_FALSE(Locked([] { return Prefs::getSTPrefs()->orderWindowOpen; }));
@@ -275,7 +275,7 @@ TEST_F(OrderWindowTest, AnOrderDeletedElsewhereIsNeverReadAgain)
     OpenSample();
     OpenWindow();
     Post(Showing("Wardrobe"));
-    driver::Click(InLayout(Locked([&] { return Bar("Assemble")->Frame().LeftTop() + BPoint(30, 15); })));
+    kit::driver::Click(InLayout(Locked([&] { return Bar("Assemble")->Frame().LeftTop() + BPoint(30, 15); })));
     const int32 refID = Locked([&] { return Bar("Assemble")->refID; });
 
     // Another window deletes the order and the window draws before it hears of it.
@@ -291,7 +291,7 @@ TEST_F(OrderWindowTest, AnOrderDeletedElsewhereIsNeverReadAgain)
         }
         Window()->PostMessage('OCHK');
     }
-    driver::Settle();
+    kit::driver::Settle();
     EXPECT_NE(ShownName(), "Wardrobe");
     EXPECT_THAT(BarTexts(), testing::Not(testing::Contains("Assemble")));
 }

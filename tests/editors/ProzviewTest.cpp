@@ -46,7 +46,7 @@ protected:
             return Layout()->ConvertToWindow(BRect(frame.right - 160, base - 10, frame.right - 18, base + 1));
         });
         const rgb_color background = Locked([&] { return Layout()->ViewColor(); });
-        const std::unique_ptr<BBitmap> screen = driver::Screenshot(Window());
+        const std::unique_ptr<BBitmap> screen = kit::driver::Screenshot(Window());
         int ink = 0;
         for (int y = int(area.top); y <= int(area.bottom); ++y) {
             for (int x = int(area.left); x <= int(area.right); ++x) {
@@ -65,15 +65,15 @@ TEST_F(ProzviewTest, TheRubberBandAsksForASubjobOnTheGrid)
     Show("Wardrobe");
 
     // Each band gives a subjob, so that every press is beside the bars made before.
-    driver::Drag(InLayout(BPoint(25, 85)), BPoint(58, 32));
+    kit::driver::Drag(InLayout(BPoint(25, 85)), BPoint(58, 32));
     EXPECT_EQ(LastBand(), "(20, 80, 90, 120)");
-    driver::Drag(InLayout(BPoint(225, 85)), BPoint(-260, -120), B_PRIMARY_MOUSE_BUTTON, 0, 3);
+    kit::driver::Drag(InLayout(BPoint(225, 85)), BPoint(-260, -120), B_PRIMARY_MOUSE_BUTTON, 0, 3);
     EXPECT_EQ(LastBand(), "(0, 0, 230, 90)") << "held still first, then dragged";
 
     // Held still for a poll, a press on a grid line anchors one cell before it.
-    driver::Press(InLayout(BPoint(330, 90)));
-    driver::Release();
-    driver::Settle();
+    kit::driver::Press(InLayout(BPoint(330, 90)));
+    kit::driver::Release();
+    kit::driver::Settle();
     EXPECT_EQ(LastBand(), "(320, 80, 330, 90)");
 }
 
@@ -82,19 +82,19 @@ TEST_F(ProzviewTest, ControlOrTheTertiaryButtonMovesAllBars)
     OpenSample();
     OpenWindow();
     Show("Wardrobe");
-    driver::Drag(InLayout(BPoint(200, 100)), BPoint(33, 41), B_PRIMARY_MOUSE_BUTTON, B_CONTROL_KEY);
+    kit::driver::Drag(InLayout(BPoint(200, 100)), BPoint(33, 41), B_PRIMARY_MOUSE_BUTTON, B_CONTROL_KEY);
     EXPECT_THAT(
         Frames("Wardrobe"), testing::ElementsAre("(60, 70, 150, 110)", "(160, 70, 250, 110)", "(260, 70, 350, 110)"));
     EXPECT_TRUE(posted.With('OADW').empty());
     EXPECT_FALSE(Locked([&] { return Layout()->LinkedOrder()->barsMoving || Layout()->IsMoving(); }));
 
     // Each step is taken only while every bar stays inside the view.
-    driver::Drag(InLayout(BPoint(200, 150)), BPoint(-80, 0), B_TERTIARY_MOUSE_BUTTON, 0, 8);
+    kit::driver::Drag(InLayout(BPoint(200, 150)), BPoint(-80, 0), B_TERTIARY_MOUSE_BUTTON, 0, 8);
     EXPECT_THAT(
         Frames("Wardrobe"), testing::ElementsAre("(10, 70, 100, 110)", "(110, 70, 200, 110)", "(210, 70, 300, 110)"));
 
     // Dragging a bar with Control held moves them all as well.
-    driver::Drag(InLayout(BPoint(40, 90)), BPoint(0, -50), B_PRIMARY_MOUSE_BUTTON, B_CONTROL_KEY);
+    kit::driver::Drag(InLayout(BPoint(40, 90)), BPoint(0, -50), B_PRIMARY_MOUSE_BUTTON, B_CONTROL_KEY);
     EXPECT_THAT(
         Frames("Wardrobe"), testing::ElementsAre("(10, 20, 100, 60)", "(110, 20, 200, 60)", "(210, 20, 300, 60)"));
 }
