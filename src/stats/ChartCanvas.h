@@ -16,6 +16,29 @@ class BView;
 // (high colour, pen size, font size) and calls it the same way, so the painters read as they would on a view.
 class ChartCanvas {
 public:
+    enum class Kind { Fill, Frame, Line, Arc, Ellipse, Text, Lines };
+
+    struct Line {
+        BPoint from;
+        BPoint to;
+        rgb_color color;
+    };
+
+    // A shape with the drawing state it was made in.
+    struct Shape {
+        Kind kind;
+        BRect rect;
+        BPoint from;
+        BPoint to;
+        float start = 0;
+        float span = 0;
+        rgb_color color;
+        float penSize;
+        float fontSize;
+        std::string text; // of a text, or the name of a line array
+        std::vector<Line> lines;
+    };
+
     ChartCanvas(BRect bounds, rgb_color viewColor);
 
     BRect Bounds() const { return fBounds; }
@@ -48,31 +71,9 @@ public:
     // Draws the shapes in order, with the view's lock held, in the mode B_OP_OVER. The view keeps the last state.
     void Paint(BView& view) const;
 
-    size_t CountShapes() const { return fShapes.size(); }
+    const std::vector<Shape>& Shapes() const { return fShapes; }
 
 private:
-    enum class Kind { Fill, Frame, Line, Arc, Ellipse, Text, Lines };
-
-    struct Line {
-        BPoint from;
-        BPoint to;
-        rgb_color color;
-    };
-
-    struct Shape {
-        Kind kind;
-        BRect rect;
-        BPoint from;
-        BPoint to;
-        float start = 0;
-        float span = 0;
-        rgb_color color;
-        float penSize;
-        float fontSize;
-        std::string text; // of a text, or the name of a line array
-        std::vector<Line> lines;
-    };
-
     Shape& Add(Kind kind);
 
     BRect fBounds;
