@@ -67,13 +67,16 @@ void TartView::MessageReceived(BMessage* message)
     }
 }
 
+// The click areas point at the pieces, so they go with them.
 void TartView::GetWorkerDaten()
 {
+    t_links.clear();
     fData.GetWorkerDaten(ChartFont());
 }
 
 void TartView::GetJobDaten()
 {
+    t_links.clear();
     fData.GetJobDaten(ChartFont());
 }
 
@@ -91,8 +94,7 @@ bool TartView::RefreshIfStale()
 {
     if (!fData.IsStale())
         return false;
-    GetWorkerDaten();
-    GetJobDaten();
+    ComposeChart(Bounds());
     Invalidate();
     return true;
 }
@@ -152,10 +154,7 @@ void TartView::MouseDown(BPoint where)
 // A click acts on the chart last drawn, unless its records have changed since.
 void TartView::MouseClick(BPoint where)
 {
-    if (fData.IsStale()) {
-        ComposeChart(Bounds());
-        Invalidate();
-    }
+    RefreshIfStale();
     for (const TartLnk& link : t_links) {
         if (link.area.Contains(where))
             link.SendMsg();

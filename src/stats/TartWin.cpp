@@ -82,6 +82,8 @@ TartWin::TartWin(BRect frame)
     // The window's thread does not run yet, so the selection's 'Gedo' waits in its queue.
     Lock();
     fList->Select(prefs->last_stat_view);
+    if (fList->CurrentSelection() == prefs->last_stat_view)
+        fChart->gra_mod = prefs->last_stat_view;
     Unlock();
     Show();
 }
