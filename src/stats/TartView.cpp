@@ -61,6 +61,10 @@ void TartView::MessageReceived(BMessage* message)
     case B_UNMAPPED_KEY_UP:
         KeyByOpen(0, message, kKeyFromStatisticsView);
         break;
+    // The window passed it on, so handing it up the chain would bring it back here.
+    case 'TSpa':
+        kit::Trace("TartView ? '%s'\n", long2asc(message->what).c_str());
+        break;
     default:
         kit::Trace("TartView ? '%s'\n", long2asc(message->what).c_str());
         BView::MessageReceived(message);

@@ -7,6 +7,7 @@
 #include "base/Post.h"
 #include "base/ProjectLock.h"
 #include "kit/interface/Bitmap.h"
+#include "kit/interface/KeyCodes.h"
 #include "kit/interface/ListView.h"
 #include "kit/interface/ScrollView.h"
 #include "kit/interface/StringItem.h"
@@ -65,6 +66,15 @@ TartWin::TartWin(BRect frame)
     AddChild(background);
     AddChartList(background);
     AddSnapBar(background);
+    // The list and the path field use the keys that they know; Escape and the function keys work wherever the
+    // focus is.
+    AddKeyFilter(background, [](const BMessage& keyDown) {
+        const int32 key = keyDown.GetInt32("key", 0);
+        if (key < B_ESCAPE_KEY || key > B_F12_KEY)
+            return false;
+        KeyByOpen(0, &keyDown, kKeyFromStatisticsWindow);
+        return true;
+    });
 
     fPath = new BTextControl(BRect(170, bounds.bottom - 26, bounds.right - 16, bounds.bottom - 4), "spath", nullptr,
         InHomeFolder(Tr(statsmsg, 2)).c_str(), new BMessage('TSpa'), B_FOLLOW_LEFT_RIGHT | B_FOLLOW_BOTTOM);

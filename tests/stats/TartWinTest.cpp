@@ -7,6 +7,7 @@
 #include "kit/interface/TextControl.h"
 #include "kit/storage/FindDirectory.h"
 #include "kit/support/Autolock.h"
+#include "kit/support/Trace.h"
 #include "kit/testing/AlertDriver.h"
 #include "kit/testing/InputDriver.h"
 #include "kit/translation/ImageCodec.h"
@@ -20,6 +21,7 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -29,9 +31,13 @@ namespace {
 using testing::HasSubstr;
 using testing::StartsWith;
 
+// The application passes these on to the statistics window.
+constexpr uint32 kWindowCodes[] = { 'TIMG', '4123', 'TUPD', 'WB_A', 'WBRA' };
+
 class TartWinTest : public testing::Test {
 protected:
     TartWinTest()
+        : app([this](BMessage* message) { Route(message); })
     {
         Prefs* prefs = Prefs::getSTPrefs();
         prefs->last_stat_view = 0;
@@ -52,9 +58,19 @@ protected:
             const ProjectLock lock;
             fWindow = TartWin::getTartWin(BRect(), BMessage('_TW_'));
         }
-        fMessenger = BMessenger(fWindow);
+        {
+            const ProjectLock lock;
+            fMessenger = BMessenger(fWindow);
+        }
         driver::Settle();
         app.Posts().Clear();
+    }
+
+    void Route(BMessage* message)
+    {
+        const ProjectLock lock;
+        if (std::ranges::find(kWindowCodes, message->what) != std::end(kWindowCodes))
+            fMessenger.SendMessage(message);
     }
 
     bool IsOpen() const { return fMessenger.IsValid(); }
@@ -208,10 +224,14 @@ TEST_F(TartWinTest, KeysGoToTheHotkeys)
 {
     fProject.emplace();
     OpenWindow();
-    driver::PressKey(fWindow, B_ESCAPE_KEY);
     driver::PressKey(fWindow, B_F12_KEY);
-    EXPECT_THAT(app.Posts().Codes(), HasSubstr("4000"));
     EXPECT_THAT(app.Posts().Codes(), HasSubstr("4123"));
+    for (BView* focus : { static_cast<BView*>(fWindow->ChartList()), static_cast<BView*>(fWindow->PathField()) }) {
+        driver::Click({ focus, BPoint(20, 10) });
+        app.Posts().Clear();
+        driver::PressKey(fWindow, B_ESCAPE_KEY);
+        EXPECT_EQ(app.Posts().Codes(), "6000 3000 2000 4000 5000 8000 9000") << focus->Name();
+    }
 }
 
 // The records behind the chart may go in other windows, and the chart must then be drawn from what is left.
@@ -329,6 +349,26 @@ TEST_F(TartWinTest, SnapTwiceLeavesTheSecondImageOnTheClipboard)
         EXPECT_EQ(ImageOfBitmap(pasted).pixels, ImageOfBitmap(*fWindow->Image()).pixels);
     });
     EXPECT_EQ(DecodeImage(FileContents(path))->pixels, ImageOfBitmap(*fWindow->Image()).pixels);
+}
+
+TEST_F(TartWinTest, APathTypedIntoTheFieldIsWhereSnapWrites)
+{
+    fProject.emplace();
+    OpenWindow(kChartWorkerPie);
+    const std::string path = HomePath("pie chart.gif");
+    BTextControl* field = fWindow->PathField();
+    driver::Click({ field, BPoint(50, 10) });
+    driver::PressChar(fWindow, 'a', B_COMMAND_KEY);
+    std::atomic<int> passedOn = 0;
+    kit::SetTraceSink([&](std::string_view text) { passedOn += text.find("TartView ? 'TSpa'") != text.npos; });
+    driver::Type(fWindow, path + "\n");
+    kit::SetTraceSink({});
+    EXPECT_EQ(passedOn, 1) << "the window passes the path's message on to the chart view, and there it stays";
+    ASSERT_EQ(PathText(), path);
+    Locked([&] { EXPECT_FALSE(field->TextView()->IsFocus()) << "Enter gives the focus up"; });
+
+    driver::Click({ fWindow->FindView("c2d") });
+    EXPECT_THAT(FileContents(path), StartsWith("GIF8"));
 }
 
 // The path is written only once the image is there, and a path that cannot be written is reported.
