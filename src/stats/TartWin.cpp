@@ -39,7 +39,7 @@ std::string InHomeFolder(const std::string& path)
 {
     if (!path.starts_with(kBootHome))
         return path;
-    return DirectoryPath(B_USER_DIRECTORY) + path.substr(std::string_view(kBootHome).size());
+    return kit::DirectoryPath(B_USER_DIRECTORY) + path.substr(std::string_view(kBootHome).size());
 }
 
 TartWin* TartWin::getTartWin(BRect frame, const BMessage&)

@@ -48,7 +48,7 @@ protected:
     {
         Close();
         fProject.reset();
-        driver::Settle();
+        kit::driver::Settle();
     }
 
     void OpenWindow(int32 lastChart = 0)
@@ -62,7 +62,7 @@ protected:
             const ProjectLock lock;
             fMessenger = BMessenger(fWindow);
         }
-        driver::Settle();
+        kit::driver::Settle();
         app.Posts().Clear();
     }
 
@@ -79,7 +79,7 @@ protected:
     {
         if (fMessenger.LockTarget())
             fWindow->Quit();
-        driver::Settle();
+        kit::driver::Settle();
     }
 
     template <typename Function> auto Locked(Function&& function)
@@ -92,13 +92,13 @@ protected:
     void Send(const BMessage& message)
     {
         fWindow->PostMessage(&message);
-        driver::Settle();
+        kit::driver::Settle();
     }
 
     void Choose(int32 entry)
     {
         const BRect item = Locked([&] { return fWindow->ChartList()->ItemFrame(entry); });
-        driver::Click({ fWindow->ChartList(), BPoint(20, (item.top + item.bottom) / 2) });
+        kit::driver::Click({ fWindow->ChartList(), BPoint(20, (item.top + item.bottom) / 2) });
     }
 
     float Height() const { return fWindow->Bounds().Height(); }
@@ -114,10 +114,10 @@ protected:
         return Locked([&] { return std::string(fWindow->PathField()->Text()); });
     }
 
-    std::string Home() const { return DirectoryPath(B_USER_DIRECTORY); }
+    std::string Home() const { return kit::DirectoryPath(B_USER_DIRECTORY); }
 
     RecordingApp app;
-    AlertDriver alerts;
+    kit::AlertDriver alerts;
     std::optional<TestProject> fProject;
     TartWin* fWindow = nullptr;
     BMessenger fMessenger;
@@ -164,7 +164,7 @@ TEST_F(TartWinTest, ListChartsFitTheWindowToTheirRowsAndPiesMayBeResized)
     Choose(kChartWorkerBars);
     const rgb_color color = Locked([&] { return fWindow->ChartView()->Data().w_pieces[0]->color; });
     const BPoint bar = Locked([&] { return fWindow->ChartView()->ConvertToWindow(BPoint(50, 35)); });
-    EXPECT_EQ(Opaque(driver::PixelAt(fWindow, bar)), Opaque(color));
+    EXPECT_EQ(Opaque(kit::driver::PixelAt(fWindow, bar)), Opaque(color));
 }
 
 TEST_F(TartWinTest, DeselectingTheListShowsTheLastPage)
@@ -195,10 +195,10 @@ TEST_F(TartWinTest, ReopensWithItsEdgesAndAHeightOf550)
     fProject.emplace();
     OpenWindow(kChartWorkerPie);
     EXPECT_EQ(Height(), 320) << "the frame kept at first is 120 high";
-    driver::ResizeWindow(fWindow, 700, 500);
-    driver::MoveWindow(fWindow, BPoint(200, 150));
+    kit::driver::ResizeWindow(fWindow, 700, 500);
+    kit::driver::MoveWindow(fWindow, BPoint(200, 150));
     const BRect frame = fWindow->Frame();
-    driver::CloseWindow(fWindow);
+    kit::driver::CloseWindow(fWindow);
     ASSERT_FALSE(IsOpen());
     EXPECT_EQ(app.Posts().Codes(), "TARC");
     EXPECT_EQ(Prefs::getSTPrefs()->t_win_rect, BRect(frame.left, frame.top, frame.right, frame.top + 550));
@@ -214,7 +214,7 @@ TEST_F(TartWinTest, EscapeAndASecondQuitRequestCloseItOnce)
     OpenWindow();
     fWindow->PostMessage('4000');
     fWindow->PostMessage(B_QUIT_REQUESTED);
-    driver::Settle();
+    kit::driver::Settle();
     EXPECT_FALSE(IsOpen());
     EXPECT_EQ(fMessenger.SendMessage(B_QUIT_REQUESTED), B_BAD_PORT_ID) << "the messenger absorbs the third";
     EXPECT_EQ(app.Posts().Codes(), "TARC");
@@ -224,12 +224,12 @@ TEST_F(TartWinTest, KeysGoToTheHotkeys)
 {
     fProject.emplace();
     OpenWindow();
-    driver::PressKey(fWindow, B_F12_KEY);
+    kit::driver::PressKey(fWindow, B_F12_KEY);
     EXPECT_THAT(app.Posts().Codes(), HasSubstr("4123"));
     for (BView* focus : { static_cast<BView*>(fWindow->ChartList()), static_cast<BView*>(fWindow->PathField()) }) {
-        driver::Click({ focus, BPoint(20, 10) });
+        kit::driver::Click({ focus, BPoint(20, 10) });
         app.Posts().Clear();
-        driver::PressKey(fWindow, B_ESCAPE_KEY);
+        kit::driver::PressKey(fWindow, B_ESCAPE_KEY);
         EXPECT_EQ(app.Posts().Codes(), "6000 3000 2000 4000 5000 8000 9000") << focus->Name();
     }
 }
@@ -248,7 +248,7 @@ TEST_F(TartWinTest, RecordsDeletedElsewhereAreDrawnNoMore)
 
     const int32 first = Locked([&] { return fProject->Orders().GetOrder(0)->id; });
     app.Posts().Clear();
-    driver::Click({ fWindow->ChartView(), BPoint(100, 35) });
+    kit::driver::Click({ fWindow->ChartView(), BPoint(100, 35) });
     ASSERT_EQ(app.Posts().Codes(), "OUIx");
     EXPECT_EQ(app.Posts().All()[0].GetInt32("order", 0), first);
 
@@ -259,7 +259,7 @@ TEST_F(TartWinTest, RecordsDeletedElsewhereAreDrawnNoMore)
     }
     // No notice at all: the next drawing finds the pieces stale.
     Locked([&] { fWindow->ChartView()->Invalidate(); });
-    driver::Settle();
+    kit::driver::Settle();
     Locked([&] { EXPECT_EQ(fWindow->ChartView()->Data().w_pieces.size(), 7u); });
 
     fProject.reset();
@@ -301,7 +301,7 @@ TEST_P(TartWinImage, SnapWritesTheFormatThatTheNameSays)
 
     const std::string bytes = FileContents(path);
     EXPECT_THAT(bytes, StartsWith(GetParam().signature));
-    const std::optional<RasterImage> image = DecodeImage(bytes);
+    const std::optional<kit::RasterImage> image = kit::DecodeImage(bytes);
     ASSERT_TRUE(image) << "the image reads back";
     const BRect bounds = Locked([&] { return fWindow->ChartView()->Bounds(); });
     EXPECT_EQ(image->width, bounds.IntegerWidth() + 1);
@@ -309,7 +309,7 @@ TEST_P(TartWinImage, SnapWritesTheFormatThatTheNameSays)
 
     // Martin Huber's bar, in his colour but for what JPEG and the GIF palette make of it.
     const rgb_color color = Locked([&] { return fWindow->ChartView()->Data().w_pieces[0]->color; });
-    const RasterImage::Pixel pixel = image->Row(35)[50];
+    const kit::RasterImage::Pixel pixel = image->Row(35)[50];
     EXPECT_NEAR(pixel.red, color.red, 12);
     EXPECT_NEAR(pixel.green, color.green, 12);
     EXPECT_NEAR(pixel.blue, color.blue, 12);
@@ -346,9 +346,9 @@ TEST_F(TartWinTest, SnapTwiceLeavesTheSecondImageOnTheClipboard)
     const BBitmap pasted(&archive);
     Locked([&] {
         EXPECT_EQ(rect, fWindow->Image()->Bounds());
-        EXPECT_EQ(ImageOfBitmap(pasted).pixels, ImageOfBitmap(*fWindow->Image()).pixels);
+        EXPECT_EQ(kit::ImageOfBitmap(pasted).pixels, kit::ImageOfBitmap(*fWindow->Image()).pixels);
     });
-    EXPECT_EQ(DecodeImage(FileContents(path))->pixels, ImageOfBitmap(*fWindow->Image()).pixels);
+    EXPECT_EQ(kit::DecodeImage(FileContents(path))->pixels, kit::ImageOfBitmap(*fWindow->Image()).pixels);
 }
 
 TEST_F(TartWinTest, APathTypedIntoTheFieldIsWhereSnapWrites)
@@ -357,17 +357,17 @@ TEST_F(TartWinTest, APathTypedIntoTheFieldIsWhereSnapWrites)
     OpenWindow(kChartWorkerPie);
     const std::string path = HomePath("pie chart.gif");
     BTextControl* field = fWindow->PathField();
-    driver::Click({ field, BPoint(50, 10) });
-    driver::PressChar(fWindow, 'a', B_COMMAND_KEY);
+    kit::driver::Click({ field, BPoint(50, 10) });
+    kit::driver::PressChar(fWindow, 'a', B_COMMAND_KEY);
     std::atomic<int> passedOn = 0;
     kit::SetTraceSink([&](std::string_view text) { passedOn += text.find("TartView ? 'TSpa'") != text.npos; });
-    driver::Type(fWindow, path + "\n");
+    kit::driver::Type(fWindow, path + "\n");
     kit::SetTraceSink({});
     EXPECT_EQ(passedOn, 1) << "the window passes the path's message on to the chart view, and there it stays";
     ASSERT_EQ(PathText(), path);
     Locked([&] { EXPECT_FALSE(field->TextView()->IsFocus()) << "Enter gives the focus up"; });
 
-    driver::Click({ fWindow->FindView("c2d") });
+    kit::driver::Click({ fWindow->FindView("c2d") });
     EXPECT_THAT(FileContents(path), StartsWith("GIF8"));
 }
 
@@ -378,7 +378,7 @@ TEST_F(TartWinTest, AnUnwritablePathFallsBackToTheTemporaryFolderAndSaysSo)
     OpenWindow(kChartWorkerBars);
     const std::string folder = HomePath("charts");
     std::filesystem::create_directories(folder + "/inside");
-    const std::string fallback = DirectoryPath(B_SYSTEM_TEMP_DIRECTORY) + "/tart_image";
+    const std::string fallback = kit::DirectoryPath(B_SYSTEM_TEMP_DIRECTORY) + "/tart_image";
     std::filesystem::remove(fallback);
 
     SnapTo(folder);
@@ -387,7 +387,7 @@ TEST_F(TartWinTest, AnUnwritablePathFallsBackToTheTemporaryFolderAndSaysSo)
     EXPECT_EQ(alerts.Texts()[0],
         "The chart image could not be written to:\n" + folder + "\n\nIt was written to this file instead:\n"
             + fallback);
-    EXPECT_TRUE(DecodeImage(FileContents(fallback)));
+    EXPECT_TRUE(kit::DecodeImage(FileContents(fallback)));
     EXPECT_EQ(std::filesystem::status(fallback).permissions() & std::filesystem::perms::all,
         std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
