@@ -274,6 +274,13 @@ inline constexpr const char* docmsg[] = {
 
 // -- worker: the worker window, the week model and the People picker
 
+// The worker window's questions and the values that its fields refuse.
+inline constexpr const char* wkwin[] = {
+    /*  0 */ "Delete this worker?", "The template could not be written:",
+             "Off-days per year are a whole number from 0 to 255.", "A wage or salary is an amount of 0 or more.",
+    nullptr,
+};
+
 // -- card: the card window and its pages
 
 // -- prefs: the preferences window and the format lines
@@ -293,6 +300,7 @@ inline constexpr LabelTable kTranslatedTables[] = {
     // -- order
 
     // -- worker
+    wkwin,
 
     // -- card
 
