@@ -92,7 +92,7 @@ void WeekView::AddDetailFields()
 
     if (const STMoney* money = STMoney::getSTMoney()) {
         auto* menu = new BPopUpMenu(".empty");
-        money->FillMoneyPopUp(menu, 'WD_4', false);
+        money->FillMoneyPopUp(menu, 'WD_4', true);
         fCurrency = new EMenuField(frameOf(kCurrencyRow), "wcur", Tr("Currency Unit:"), menu, true);
         fCurrency->SetAlignment(B_ALIGN_RIGHT);
         AddChild(fCurrency);

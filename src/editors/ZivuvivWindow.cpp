@@ -32,6 +32,8 @@
 #include "widgets/XButton.h"
 #include "widgets/clView.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float kCollapsedHeight = 118;
@@ -45,6 +47,7 @@ constexpr float kInfoTop = 80;
 constexpr float kInfoHeight = 14;
 constexpr float kWeekTop = 98;
 constexpr float kWeekHeightBelow = 129;
+constexpr float kDetailRowHeight = 24;
 constexpr float kDayFieldsAboveBottom = 26;
 constexpr float kDayFieldWidth = 140;
 constexpr float kStripTop = 50;
@@ -155,6 +158,8 @@ void ZivuvivWindow::BuildControls(float menuBottom)
     fWeekView = new WeekView(weekFrame, "weekv", nullptr);
     fPanel->AddChild(fWeekView);
     fWeekView->ResizeTo(weekFrame.Width(), panel.bottom - kDayFieldsAboveBottom - 4 - kWeekTop);
+    const float detailsBottom = DetailRowTop(kBirthdayRow, weekFrame.Height()) + kDetailRowHeight;
+    fExpandedHeight = std::max(fExpandedHeight, menuBottom + 1 + kWeekTop + detailsBottom + kDayFieldsAboveBottom + 4);
 
     fFlip = new FlipView(BRect(4, kStripTop, 4 + 8 + BU_breite, kStripTop + 15), "flv", BMessage('GrWW'));
     fPanel->AddChild(fFlip);
@@ -367,9 +372,14 @@ bool ZivuvivWindow::HandleWorkerCommand(BMessage* message)
     case 'WFLG':
         SetRegion(message);
         break;
-    case 'L4PE':
+    case 'L4PE': {
         SetFromPeople(worker, message);
+        BMessage notice('WBRA');
+        notice.AddInt32("xworker", fShownIndex);
+        notice.AddString("informer", "SetFromPeople");
+        PostToApp(notice);
         break;
+    }
     case 'WDel':
         DeleteThisWorker();
         break;
@@ -469,7 +479,7 @@ bool ZivuvivWindow::HandleWindowCommand(BMessage* message)
 }
 
 // The strip unfolds the window to the size kept for the order window, which may be too low for the button column
-// and the week; it then gets at least the height it was made with.
+// and the details; it then gets at least the height that shows them.
 void ZivuvivWindow::KeepExpandedHeight()
 {
     if (fFlip->IsExpanded() && Bounds().Height() < fExpandedHeight)

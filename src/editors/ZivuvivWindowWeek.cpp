@@ -63,11 +63,11 @@ std::optional<int32> WholeNumber(std::string_view text)
 }
 
 // An amount of 0 or more, with a decimal point or comma, or none.
-std::optional<float> Amount(std::string_view text)
+std::optional<double> Amount(std::string_view text)
 {
     const std::string number = ReplaceAll(Trimmed(text), ",", ".");
     char* end = nullptr;
-    const float value = std::strtof(number.c_str(), &end);
+    const double value = std::strtod(number.c_str(), &end);
     if (number.empty() || *end != '\0' || !std::isfinite(value) || value < 0)
         return std::nullopt;
     return value;
@@ -227,8 +227,6 @@ void ZivuvivWindow::SetDetails(const BMessage* message)
     message->PrintToStream();
     if (message->HasString("_isoID"))
         kit::Trace("isoID: '%s'\n", message->GetString("_isoID"));
-    const bool shown = worker == ShownWorker();
-
     switch (message->what) {
     case 'WD_1':
         if (const std::optional<int32> days = WholeNumber(value); days && *days >= 0 && *days <= kMostOffDays)
@@ -252,15 +250,15 @@ void ZivuvivWindow::SetDetails(const BMessage* message)
     }
 
     // The alerts let go of the project lock, and the worker may have gone meanwhile.
-    if (shown && ShownWorker() == worker) {
-        FillDetailFields(*worker);
-        ShowCounters(*worker);
+    if (Worker* now = ShownWorker()) {
+        FillDetailFields(*now);
+        ShowCounters(*now);
     }
 }
 
 void ZivuvivWindow::SetPay(Worker& worker, const std::string& text, bool asMonthly)
 {
-    std::optional<float> amount = Amount(text);
+    std::optional<double> amount = Amount(text);
     if (!amount) {
         AnyAlert(Tr("A wage or salary is an amount of 0 or more."));
         return;
@@ -268,10 +266,10 @@ void ZivuvivWindow::SetPay(Worker& worker, const std::string& text, bool asMonth
     // A salary is kept to a tenth of a cent, rounded up.
     if (asMonthly)
         amount = std::ceil(*amount * 1000) / 1000;
-    if (FloatsGleich(*amount, worker.GetLohnGehalt(asMonthly)))
+    if (FloatsGleich(static_cast<float>(*amount), worker.GetLohnGehalt(asMonthly)))
         return;
     worker.monthly = asMonthly;
-    worker.wage = *amount;
+    worker.wage = static_cast<float>(*amount);
     kit::Trace("  SET %.6f \n", worker.wage);
 }
 
