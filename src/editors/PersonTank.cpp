@@ -96,6 +96,12 @@ void PersonTank::OpenFolder()
     ProjectLock::Pause(kStartPause);
 }
 
+void PersonTank::KeyDown(const char* bytes, int32 numBytes)
+{
+    BView::KeyDown(bytes, numBytes);
+    KeyByOpen(0, Window()->CurrentMessage(), kKeyFromPeoplePicker);
+}
+
 void PersonTank::MessageReceived(BMessage* message)
 {
     switch (message->what) {

@@ -12,6 +12,7 @@ public:
 
     void Draw(BRect updateRect) override;
     void MouseDown(BPoint where) override;
+    void KeyDown(const char* bytes, int32 numBytes) override;
     void MessageReceived(BMessage* message) override;
 
     virtual void ScanPeopleFolder();

@@ -14,6 +14,7 @@
 #include "model/STMoney.h"
 #include "model/Worker.h"
 #include "settings/Colors.h"
+#include "settings/Hotkeys.h"
 #include "settings/Labels.h"
 #include "widgets/EMenuField.h"
 #include "widgets/TIOView.h"
@@ -276,6 +277,13 @@ void WeekView::Click(BPoint where, uint32 buttons)
     SetSelectedDay(day);
     choice.AddInt32("daytime", day);
     PostToApp(choice);
+}
+
+// A click takes the focus, so the window's keys are handed on from here.
+void WeekView::KeyDown(const char* bytes, int32 numBytes)
+{
+    BView::KeyDown(bytes, numBytes);
+    KeyByOpen(0, Window()->CurrentMessage(), kKeyFromWorkerWindow);
 }
 
 void WeekView::MessageReceived(BMessage* message)
