@@ -45,7 +45,7 @@ public:
     {
         if (fWindow->Lock())
             fWindow->Quit();
-        driver::Settle();
+        kit::driver::Settle();
     }
 
     ZivuvivWindow& Window() { return *fWindow; }
@@ -76,7 +76,7 @@ private:
 void ShowWorker(benchmark::State& state)
 {
     OpenWorkerWindow open;
-    driver::Settle();
+    kit::driver::Settle();
     ZivuvivWindow& window = open.Window();
     int32 row = 0;
     for (auto _ : state) {
@@ -99,7 +99,7 @@ void ChangeDayHours(benchmark::State& state)
         window.ZeigeWorker(row);
         return window.ShownWorker()->id;
     }();
-    driver::Settle();
+    kit::driver::Settle();
 
     bool longer = false;
     for (auto _ : state) {

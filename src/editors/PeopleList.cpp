@@ -52,7 +52,7 @@ BMenuItem* PersonItem(const PeopleContact& person)
 
 std::string PeopleList::FolderPath()
 {
-    return DirectoryPath(B_USER_DIRECTORY) + "/people";
+    return kit::DirectoryPath(B_USER_DIRECTORY) + "/people";
 }
 
 std::string PeopleList::ReadText(const BNode& node, const char* attribute)

@@ -63,8 +63,8 @@ protected:
     // Opens the picker's pop-up and chooses a person from it.
     bool Pick(const std::vector<std::string>& path)
     {
-        driver::Click(Find("pview"));
-        return MenuDriver::Choose(path) && driver::Settle();
+        kit::driver::Click(Find("pview"));
+        return kit::MenuDriver::Choose(path) && kit::driver::Settle();
     }
 };
 
@@ -162,8 +162,8 @@ TEST_F(PeoplePickerTest, TheBirthdayIsWrittenToTheContact)
     Post('WUI-');
     EXPECT_EQ(ValueOf("tiob"), "1980/05/17");
     // Taking the text over as it is adds no second blank.
-    driver::Click({ Find("tiob"), BPoint(20, 10) });
-    driver::Type(Window(), "\n");
+    kit::driver::Click({ Find("tiob"), BPoint(20, 10) });
+    kit::driver::Type(Window(), "\n");
     EXPECT_EQ(contact.ReadAttrString("META:birthday"), "1980/05/17 ");
 
     // A worker without a contact has no birthday field.
@@ -177,13 +177,13 @@ TEST_F(PeoplePickerTest, WithoutContactsThePickerOpensTheFolder)
     const FakeProgram opener("xdg-open");
     OpenProject(kWorkerProject);
     OpenWindow();
-    driver::Click(Find("pview"));
+    kit::driver::Click(Find("pview"));
     EXPECT_THAT(alerts.Texts(), ElementsAre(" No people .. \n Create some !"));
     EXPECT_THAT(opener.WaitForCall(0), ElementsAre(HomePath("people")));
 
-    driver::Click(Find("pview"), B_SECONDARY_MOUSE_BUTTON);
+    kit::driver::Click(Find("pview"), B_SECONDARY_MOUSE_BUTTON);
     EXPECT_THAT(opener.WaitForCall(1), ElementsAre(HomePath("people")));
-    EXPECT_FALSE(MenuDriver::IsOpen());
+    EXPECT_FALSE(kit::MenuDriver::IsOpen());
 }
 
 TEST_F(PeoplePickerTest, AMissingFolderIsSaidAtOnce)

@@ -113,8 +113,8 @@ TEST_F(WorkerWeekTest, TheChosenDaysTimesAreShownAndEdited)
     EXPECT_EQ(ValueOf("tioB"), "   9:00");
 
     // A start edited for Monday stays Monday's while Tuesday is chosen.
-    driver::Click({ Find("tioA"), BPoint(20, 10) });
-    driver::Type(Window(), "6:15");
+    kit::driver::Click({ Find("tioA"), BPoint(20, 10) });
+    kit::driver::Type(Window(), "6:15");
     ClickWeekday(1);
     EXPECT_EQ(WorkerNamed("Bob").week[0].start, 615);
     EXPECT_EQ(WorkerNamed("Bob").week[1].start, 700);
@@ -124,10 +124,10 @@ TEST_F(WorkerWeekTest, TheChosenDaysTimesAreShownAndEdited)
     ClickWeekday(1, B_SECONDARY_MOUSE_BUTTON);
     EXPECT_EQ(Window()->Week()->SelectedDay(), kNoWeekday);
     EXPECT_TRUE(Locked([&] { return Find("tioA")->IsHidden(); }));
-    ASSERT_TRUE(MenuDriver::WaitUntilOpen());
-    EXPECT_THAT(MenuDriver::Labels(), ElementsAre("Ann", "Bob", "Cy"));
-    EXPECT_TRUE(MenuDriver::Choose({ "Cy" }));
-    driver::Settle();
+    ASSERT_TRUE(kit::MenuDriver::WaitUntilOpen());
+    EXPECT_THAT(kit::MenuDriver::Labels(), ElementsAre("Ann", "Bob", "Cy"));
+    EXPECT_TRUE(kit::MenuDriver::Choose({ "Cy" }));
+    kit::driver::Settle();
     EXPECT_EQ(ShownName(), "Cy");
 }
 
@@ -239,8 +239,8 @@ TEST_F(WorkerWeekTest, ACurrencyChosenFromBelowMovesToTheTop)
     };
     const std::vector<std::string> before = labels();
     ASSERT_EQ(before[4], "");
-    ASSERT_TRUE(MenuDriver::Choose(field, { before[7] }));
-    driver::Settle();
+    ASSERT_TRUE(kit::MenuDriver::Choose(field, { before[7] }));
+    kit::driver::Settle();
     EXPECT_THAT(labels(), ElementsAre(before[7], before[0], before[1], before[2], "", before[3], before[5], before[6]));
     EXPECT_EQ(WorkerNamed("Bob").currency, before[7].substr(0, 3));
     EXPECT_TRUE(Locked([&] { return field->Menu()->ItemAt(0)->IsMarked(); }));
@@ -251,13 +251,13 @@ TEST_F(WorkerWeekTest, OneWorkerIsThePreferredMaintainer)
     OpenProject(kWorkerProject);
     OpenWindow();
     SwitchToDetails();
-    driver::Click(Find("mtai"));
+    kit::driver::Click(Find("mtai"));
     EXPECT_TRUE(WorkerNamed("Bob").maintainer);
     Post('WUI+');
-    driver::Click(Find("mtai"));
+    kit::driver::Click(Find("mtai"));
     EXPECT_TRUE(WorkerNamed("Cy").maintainer);
     EXPECT_FALSE(WorkerNamed("Bob").maintainer);
-    driver::Click(Find("mtai"));
+    kit::driver::Click(Find("mtai"));
     EXPECT_FALSE(WorkerNamed("Cy").maintainer);
     EXPECT_EQ(Locked([] { return STWorker::getSTWorker()->maintainerID; }), 0);
     EXPECT_THAT(routed.With('WBRA'), testing::SizeIs(3));
@@ -268,8 +268,8 @@ TEST_F(WorkerWeekTest, AValueBeingEditedGoesToItsWorker)
     OpenProject(kWorkerProject);
     OpenWindow();
     SwitchToDetails();
-    driver::Click({ Find("tiol"), BPoint(20, 10) });
-    driver::Type(Window(), "31");
+    kit::driver::Click({ Find("tiol"), BPoint(20, 10) });
+    kit::driver::Type(Window(), "31");
     Post('WUI+');
     EXPECT_EQ(ShownName(), "Cy");
     EXPECT_FLOAT_EQ(WorkerNamed("Bob").wage, 31);

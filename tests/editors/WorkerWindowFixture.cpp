@@ -59,13 +59,13 @@ WorkerWindowFixture::WorkerWindowFixture()
     fRun = std::async(std::launch::async, [this, ready] { WatchedApp(routed, *ready).Run(); });
     running.wait();
     Drain(be_app_messenger);
-    driver::Settle();
+    kit::driver::Settle();
 }
 
 WorkerWindowFixture::~WorkerWindowFixture()
 {
-    if (MenuDriver::IsOpen())
-        MenuDriver::Dismiss();
+    if (kit::MenuDriver::IsOpen())
+        kit::MenuDriver::Dismiss();
     BMessage request(B_QUIT_REQUESTED);
     request.AddInt32("signal", 0);
     PostToApp(request);
@@ -86,7 +86,7 @@ ZivuvivWindow* WorkerWindowFixture::OpenWindow()
 {
     Post('WQWO');
     Post('GRWW');
-    for (BWindow* window : driver::VisibleWindows()) {
+    for (BWindow* window : kit::driver::VisibleWindows()) {
         if (auto* workerWindow = dynamic_cast<ZivuvivWindow*>(window))
             fWindow = workerWindow;
     }
@@ -97,7 +97,7 @@ ZivuvivWindow* WorkerWindowFixture::OpenWindow()
 void WorkerWindowFixture::Post(const BMessage& message)
 {
     PostToApp(message);
-    EXPECT_TRUE(driver::Settle());
+    EXPECT_TRUE(kit::driver::Settle());
 }
 
 void WorkerWindowFixture::ShowWorker(int32 row)
@@ -133,9 +133,9 @@ std::string WorkerWindowFixture::ValueOf(const char* field)
 
 void WorkerWindowFixture::Enter(const char* field, const std::string& text)
 {
-    driver::Click({ Find(field), BPoint(20, 10) });
-    driver::Type(fWindow, text + "\n");
-    driver::Settle();
+    kit::driver::Click({ Find(field), BPoint(20, 10) });
+    kit::driver::Type(fWindow, text + "\n");
+    kit::driver::Settle();
 }
 
 void WorkerWindowFixture::ClickWeekday(int32 weekday, uint32 button)
@@ -143,7 +143,7 @@ void WorkerWindowFixture::ClickWeekday(int32 weekday, uint32 button)
     WeekView* week = fWindow->Week();
     const BRect bounds = Locked([&] { return week->Bounds(); });
     const WeekGraph graph(bounds);
-    driver::Click({ week, BPoint((weekday + 0.5f) * graph.ColumnWidth(), bounds.Height() / 2) }, button);
+    kit::driver::Click({ week, BPoint((weekday + 0.5f) * graph.ColumnWidth(), bounds.Height() / 2) }, button);
 }
 
 void WorkerWindowFixture::SwitchToDetails()

@@ -63,7 +63,7 @@ protected:
     void SwitchToDetails();
 
     FixedClock clock;
-    AlertDriver alerts;
+    kit::AlertDriver alerts;
     // What reached SendToClass, with the window class in "class".
     MessageLog routed;
 

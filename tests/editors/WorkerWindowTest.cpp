@@ -55,9 +55,9 @@ protected:
     // Replaces the text field's text, without pressing Enter unless the text ends with it.
     void Type(const char* field, const std::string& text)
     {
-        driver::Click({ Find(field), BPoint(60, 8) });
-        driver::PressChar(Window(), 'a', B_COMMAND_KEY);
-        driver::Type(Window(), text);
+        kit::driver::Click({ Find(field), BPoint(60, 8) });
+        kit::driver::PressChar(Window(), 'a', B_COMMAND_KEY);
+        kit::driver::Type(Window(), text);
     }
 
     size_t WorkerCount()
@@ -143,13 +143,13 @@ TEST_F(WorkerWindowTest, TheFlagAndTheRegionAreTheWorkers)
     OpenProject(kWorkerProject);
     OpenWindow();
     routed.Clear();
-    driver::Click(Find("onui"));
+    kit::driver::Click(Find("onui"));
     EXPECT_TRUE(WorkerNamed("Bob").multiuse);
     ASSERT_EQ(routed.With('WBRA').size(), 1u);
     EXPECT_EQ(routed.With('WBRA').at(0).GetInt32("xworker", -1), 1);
 
-    ASSERT_TRUE(MenuDriver::Choose(Find<BMenuField>("WLang"), { "Austria" }));
-    driver::Settle();
+    ASSERT_TRUE(kit::MenuDriver::Choose(Find<BMenuField>("WLang"), { "Austria" }));
+    kit::driver::Settle();
     EXPECT_EQ(WorkerNamed("Bob").region, static_cast<uint32>('atAT'));
     Post('WUI+');
     Post('WUI-');
@@ -177,8 +177,8 @@ TEST_F(WorkerWindowTest, DeletingAsksAndRefusesWorkersWithJobs)
 
     // The menu item takes the button's way through the application, which shows the calendar's workers first.
     routed.Clear();
-    ASSERT_TRUE(MenuDriver::Choose(Find<BMenuBar>("wkoMenu"), { "Menu", "Delete" }));
-    driver::Settle();
+    ASSERT_TRUE(kit::MenuDriver::Choose(Find<BMenuBar>("wkoMenu"), { "Menu", "Delete" }));
+    kit::driver::Settle();
     EXPECT_EQ(WorkerCount(), 2u);
     EXPECT_EQ(Locked([] { return STWorker::getSTWorker()->GetWorkerWithName("Cy"); }), nullptr);
     EXPECT_EQ(ShownName(), "Bob");
@@ -203,7 +203,7 @@ TEST_F(WorkerWindowTest, AWorkerDeletedElsewhereIsNeverReadAgain)
         Window()->Week()->Invalidate();
         Window()->UpdateIfNeeded();
     });
-    driver::Settle();
+    kit::driver::Settle();
     EXPECT_EQ(ShownName(), "Bob");
     EXPECT_EQ(WorkerNamed("Bob").wage, 3200.0f);
 }
