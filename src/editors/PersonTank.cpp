@@ -41,8 +41,6 @@ PersonTank::PersonTank(BRect frame, const char* name)
 void PersonTank::ScanPeopleFolder()
 {
     fPeople = PeopleList::Scan(fFolder);
-    if (!fPeople.Loaded())
-        AnyAlert(" <../people> Folder missing\n ");
     Invalidate();
 }
 
@@ -77,6 +75,14 @@ void PersonTank::MouseDown(BPoint)
 
     if (buttons & B_SECONDARY_MOUSE_BUTTON) {
         OpenFolder();
+        return;
+    }
+    // Few desktops here have a People folder, so its absence is told when the user asks for people, not each time
+    // the window opens; one made since is read then.
+    if (!fPeople.Loaded())
+        ScanPeopleFolder();
+    if (!fPeople.Loaded()) {
+        AnyAlert(" <../people> Folder missing\n ");
         return;
     }
     if (fPeople.Count() > 0) {

@@ -308,9 +308,15 @@ void ZivuvivWindow::MessageReceived(BMessage* message)
 
     switch (message->what) {
     case 'WUIx':
-    case 'WUI!':
         if (message->HasInt32("worker"))
             ZeigeWorker(message->GetInt32("worker", fShownIndex));
+        break;
+    case 'WUI!':
+        // A card page has changed the worker's days, so the counters are shown anew even for the same worker.
+        if (message->HasInt32("worker")) {
+            fShownIndex = kNoneShown;
+            ZeigeWorker(message->GetInt32("worker", 0));
+        }
         break;
     case 'WUIz':
         if (const STWorker* workers = STWorker::getSTWorker())

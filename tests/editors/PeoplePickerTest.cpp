@@ -186,13 +186,20 @@ TEST_F(PeoplePickerTest, WithoutContactsThePickerOpensTheFolder)
     EXPECT_FALSE(kit::MenuDriver::IsOpen());
 }
 
-TEST_F(PeoplePickerTest, AMissingFolderIsSaidAtOnce)
+TEST_F(PeoplePickerTest, AMissingFolderIsSaidWhenPeopleAreAskedFor)
 {
     std::filesystem::remove_all(HomePath("people"));
     OpenProject(kWorkerProject);
     OpenWindow();
-    EXPECT_THAT(alerts.Texts(), ElementsAre(" <../people> Folder missing\n "));
+    EXPECT_EQ(alerts.Count(), 0u);
     EXPECT_FALSE(Locked([&] { return Find<PersonTank>("pview")->People().Loaded(); }));
+    kit::driver::Click(Find("pview"));
+    EXPECT_THAT(alerts.Texts(), ElementsAre(" <../people> Folder missing\n "));
+    EXPECT_FALSE(kit::MenuDriver::IsOpen());
+
+    PutContact("a", "Rita Roth", "rita@example.org");
+    ASSERT_TRUE(Pick({ "Rita Roth" }));
+    EXPECT_EQ(Text("wnam"), "Rita Roth");
 }
 
 } // namespace

@@ -101,9 +101,14 @@ TEST_F(WorkerWindowTest, OpensOnTheSecondWorkerAndStepsRoundTheList)
     Type("wkst", "Yard\n");
     EXPECT_EQ(WorkerNamed("Ann").kostNr, "Yard");
 
-    // 'WUI!' without a worker leaves the window as it is.
+    // 'WUI!' without a worker leaves the window as it is; with one, as a card page sends it, it shows the days anew.
     Post('WUI!');
     EXPECT_EQ(ShownName(), "Ann");
+    Locked([&] { WorkerNamed("Ann").uDays.push_back({ 2026, 12, 30 }); });
+    BMessage again('WUI!');
+    again.AddInt32("worker", 0);
+    Post(again);
+    EXPECT_EQ(Label("hyinf"), "1(30) OffDays");
 }
 
 TEST_F(WorkerWindowTest, AProjectWithOneWorkerStaysOnItAndKeepsIt)
