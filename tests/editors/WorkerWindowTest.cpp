@@ -237,6 +237,34 @@ TEST_F(WorkerWindowTest, AClientCopyShowsButDoesNotEdit)
     EXPECT_TRUE(Locked([&] { return Find("tioA")->IsHidden(); }));
 }
 
+TEST_F(WorkerWindowTest, TheDayPagesOpenFromTheMenuWhileNoCardIsOpen)
+{
+    OpenProject(kWorkerProject);
+    OpenWindow();
+    auto* bar = Find<BMenuBar>("wkoMenu");
+    const auto classesOf = [&](uint32 code) {
+        std::vector<int32> classes;
+        for (const BMessage& message : routed.With(code))
+            classes.push_back(message.GetInt32("class", 0));
+        return classes;
+    };
+    ASSERT_TRUE(kit::MenuDriver::Choose(bar, { "Idle Days", "Off-Days" }));
+    kit::driver::Settle();
+    EXPECT_THAT(classesOf('CURL'), ElementsAre(3));
+    EXPECT_EQ(Locked([] { return STWorker::getSTWorker()->lastAdded; }), 1) << "the page's worker";
+
+    // As a card announces itself, and then its end.
+    Post('WQTO');
+    Post('CCAC');
+    for (const char* label : { "Off-Days", "Days of illness", "Days of ShortWork" })
+        EXPECT_FALSE(IsEnabled(label)) << label;
+    Post('WQTC');
+    Post('CCAC');
+    ASSERT_TRUE(kit::MenuDriver::Choose(bar, { "Idle Days", "Days of ShortWork" }));
+    kit::driver::Settle();
+    EXPECT_THAT(classesOf('CSWD'), ElementsAre(3));
+}
+
 TEST_F(WorkerWindowTest, AWorkerTemplateIsWrittenAndReadBack)
 {
     OpenProject(kWorkerProject);
