@@ -260,7 +260,7 @@ TEST_F(WorkerWeekTest, OneWorkerIsThePreferredMaintainer)
     kit::driver::Click(Find("mtai"));
     EXPECT_FALSE(WorkerNamed("Cy").maintainer);
     EXPECT_EQ(Locked([] { return STWorker::getSTWorker()->maintainerID; }), 0);
-    EXPECT_THAT(routed.With('WBRA'), testing::SizeIs(3));
+    EXPECT_THAT(ToCalendar('WBRA'), testing::SizeIs(3));
 }
 
 TEST_F(WorkerWeekTest, AValueBeingEditedGoesToItsWorker)

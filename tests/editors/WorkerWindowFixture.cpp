@@ -152,3 +152,11 @@ void WorkerWindowFixture::SwitchToDetails()
     message.AddInt32("mode", WeekView::kDetails);
     Post(message);
 }
+
+std::vector<BMessage> WorkerWindowFixture::ToCalendar(uint32 what) const
+{
+    std::vector<BMessage> messages = routed.With(what);
+    std::erase_if(
+        messages, [](const BMessage& message) { return message.GetInt32("class", 0) != WQApp::kCalendarWindow; });
+    return messages;
+}

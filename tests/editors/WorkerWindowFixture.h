@@ -61,6 +61,8 @@ protected:
     // Clicks the week graph in the middle of a weekday's column; with the secondary button anywhere.
     void ClickWeekday(int32 weekday, uint32 button = B_PRIMARY_MOUSE_BUTTON);
     void SwitchToDetails();
+    // The messages with this code that were sent to the calendar window; other windows may get them too.
+    std::vector<BMessage> ToCalendar(uint32 what) const;
 
     FixedClock clock;
     kit::AlertDriver alerts;

@@ -150,8 +150,8 @@ TEST_F(WorkerWindowTest, TheFlagAndTheRegionAreTheWorkers)
     routed.Clear();
     kit::driver::Click(Find("onui"));
     EXPECT_TRUE(WorkerNamed("Bob").multiuse);
-    ASSERT_EQ(routed.With('WBRA').size(), 1u);
-    EXPECT_EQ(routed.With('WBRA').at(0).GetInt32("xworker", -1), 1);
+    ASSERT_EQ(ToCalendar('WBRA').size(), 1u);
+    EXPECT_EQ(ToCalendar('WBRA').at(0).GetInt32("xworker", -1), 1);
 
     ASSERT_TRUE(kit::MenuDriver::Choose(Find<BMenuField>("WLang"), { "Austria" }));
     kit::driver::Settle();
