@@ -4,8 +4,10 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 class STMoney;
+struct Wechselkurs;
 
 // What reading a rate table changed in the currency list.
 struct RateImport {
@@ -53,8 +55,13 @@ private:
 
     // Whether the rate went into the list.
     bool Accept(std::string_view code, float rate, float threshold, int precision);
+    Wechselkurs* EntryOf(std::string_view code);
 
     STMoney& fMoney;
     const std::string fStamp;
     RateImport fResult;
+    // A trace line for each rate taken, written at the end of the format: a large table has thousands.
+    std::string fTrace;
+    // The list's entries by the codes looked up so far, packed with their length; null for a code the list lacks.
+    std::unordered_map<uint32, Wechselkurs*> fEntries;
 };
