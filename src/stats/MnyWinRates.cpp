@@ -192,6 +192,7 @@ void MnyWin::ApplyEdit(const BMessage& message)
             fFactor->SetText(RateText(*entry));
         if (kindChanged)
             RefillExchangeMenu();
+        kit::Trace("WkInEdit %s: %.5f '%s'\n", entry->iso.c_str(), entry->rate, entry->name.c_str());
     }
 
     fSave->SetEnabled(true);
