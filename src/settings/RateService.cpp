@@ -41,8 +41,8 @@ RateService RateService::Read()
         return service;
 
     std::string text;
-    if (ReadWholeFile(path, text, kMaxFileSize) == B_ENTRY_NOT_FOUND) {
-        if (WriteFileAtomically(path, DefaultFile()) != B_OK)
+    if (kit::ReadWholeFile(path, text, kMaxFileSize) == B_ENTRY_NOT_FOUND) {
+        if (kit::WriteFileAtomically(path, DefaultFile()) != B_OK)
             kit::Trace("'%s' not written\n", path.c_str());
         return service;
     }

@@ -51,7 +51,7 @@ protected:
             fApp.Posts().WaitFor('WQEC');
         }
         fProject.reset();
-        driver::Settle();
+        kit::driver::Settle();
     }
 
     // What the project posted while it loaded is not for this window.
@@ -61,7 +61,7 @@ protected:
         fWindow = OEditWin::getOwnEditWin({});
         const std::lock_guard lock(fRouteMutex);
         fTarget = BMessenger(fWindow);
-        driver::Settle();
+        kit::driver::Settle();
     }
 
     void Route(BMessage* message)
@@ -82,7 +82,7 @@ protected:
     void Show(const BMessage& request)
     {
         fWindow->PostMessage(&request);
-        driver::Settle();
+        kit::driver::Settle();
     }
     void ShowOrder(std::string_view name, const char* type = "OrderWin")
     {
@@ -140,7 +140,7 @@ protected:
     std::mutex fRouteMutex;
     BMessenger fTarget;
     RecordingApp fApp { [this](BMessage* message) { Route(message); } };
-    AlertDriver fAlerts;
+    kit::AlertDriver fAlerts;
     std::optional<TestProject> fProject { kProject };
     OEditWin* fWindow = nullptr;
     // Stands for a knob of the timeline, which the window never reads.
@@ -258,7 +258,7 @@ TEST_F(DetailsWindowTest, RequestsThatNameNoFormLeaveTheFormAlone)
 
     // Closing the project tells the window last of all.
     fProject.reset();
-    driver::Settle();
+    kit::driver::Settle();
     EXPECT_EQ(fWindow->Title(), "No Project");
     EXPECT_EQ(Form(), "");
     EXPECT_EQ(Height(), 160);
@@ -269,34 +269,34 @@ TEST_F(DetailsWindowTest, AnEditOnlyMarksTheFieldAndCanBeTakenBack)
     Open();
     ShowOrder("Table");
     OTextControl* name = Field(1);
-    driver::Click({ Locked([&] { return static_cast<BView*>(name->TextView()); }) });
-    driver::PressChar(fWindow, 'a', B_COMMAND_KEY);
-    driver::Type(fWindow, "Desk\n");
+    kit::driver::Click({ Locked([&] { return static_cast<BView*>(name->TextView()); }) });
+    kit::driver::PressChar(fWindow, 'a', B_COMMAND_KEY);
+    kit::driver::Type(fWindow, "Desk\n");
     EXPECT_STREQ(Locked([&] { return name->Text(); }), "Desk");
     EXPECT_TRUE(Locked([&] { return name->IsChanged(); }));
     EXPECT_EQ(Locked([&] { return fProject->OrderNamed("Table").name; }), "Table");
-    const rgb_color frame = driver::PixelAt(
+    const rgb_color frame = kit::driver::PixelAt(
         fWindow, Locked([&] { return name->ConvertToScreen(BPoint(2, 8)); }) - fWindow->Frame().LeftTop());
     EXPECT_EQ(std::tuple(frame.red, frame.green, frame.blue), std::tuple(20, 250, 20))
         << "the label is framed in green";
 
     // Cancel keeps the edit; Replace takes it back.
     fAlerts.AnswerNext(1);
-    driver::Click({ name, BPoint(10, 8) });
+    kit::driver::Click({ name, BPoint(10, 8) });
     ASSERT_EQ(fAlerts.Count(), 1u);
     EXPECT_EQ(fAlerts.Alerts()[0].title, "oops");
     EXPECT_EQ(fAlerts.Texts()[0], " Restore: \n'Desk'\n to: \n'Table'");
     EXPECT_EQ(fAlerts.Alerts()[0].buttons, (std::vector<std::string> { " Replace ", " Cancel " }));
     EXPECT_STREQ(Locked([&] { return name->Text(); }), "Desk");
     fAlerts.AnswerNext(0);
-    driver::Click({ name, BPoint(10, 8) });
+    kit::driver::Click({ name, BPoint(10, 8) });
     EXPECT_STREQ(Locked([&] { return name->Text(); }), "Table");
     EXPECT_FALSE(Locked([&] { return name->IsChanged(); }));
 
     // A change of letter case alone is none, and a click on an unchanged label asks nothing.
     Locked([&] { name->SetText("TABLE"); });
     EXPECT_FALSE(Locked([&] { return name->IsChanged(); }));
-    driver::Click({ name, BPoint(10, 8) });
+    kit::driver::Click({ name, BPoint(10, 8) });
     EXPECT_EQ(fAlerts.Count(), 2u);
 }
 
@@ -304,8 +304,8 @@ TEST_F(DetailsWindowTest, AWiderWindowHasAWiderFormOfTheSameRecord)
 {
     Open();
     ShowWorker("Ann");
-    driver::ResizeWindow(fWindow, 600, 100);
-    driver::Settle();
+    kit::driver::ResizeWindow(fWindow, 600, 100);
+    kit::driver::Settle();
     EXPECT_EQ(fWindow->Bounds().Width(), 600);
     EXPECT_EQ(Height(), 273) << "the user cannot change the height";
     EXPECT_THAT(Form(), testing::StartsWith("Name=Ann 54,39,594,55\n"));
@@ -322,8 +322,8 @@ TEST_F(DetailsWindowTest, ARecordDeletedInAnotherWindowShowsAsGone)
         const ProjectLock lock;
         fProject->Orders().DeleteSingleOrder(0);
     }).join();
-    driver::ResizeWindow(fWindow, 500, 100);
-    driver::Settle();
+    kit::driver::ResizeWindow(fWindow, 500, 100);
+    kit::driver::Settle();
     EXPECT_EQ(Identity(), "gone");
     EXPECT_EQ(Form(), "");
     EXPECT_EQ(fWindow->Title(), "Order");
@@ -334,8 +334,8 @@ TEST_F(DetailsWindowTest, ARecordDeletedInAnotherWindowShowsAsGone)
         const ProjectLock lock;
         fProject->OrderNamed("Chair").subjobs.clear();
     }).join();
-    driver::ResizeWindow(fWindow, 450, 100);
-    driver::Settle();
+    kit::driver::ResizeWindow(fWindow, 450, 100);
+    kit::driver::Settle();
     EXPECT_EQ(Identity(), "gone");
 
     ShowWorker("Bob");
@@ -343,8 +343,8 @@ TEST_F(DetailsWindowTest, ARecordDeletedInAnotherWindowShowsAsGone)
         const ProjectLock lock;
         fProject->Workers().DeleteSingleWorker(1);
     }).join();
-    driver::ResizeWindow(fWindow, 520, 100);
-    driver::Settle();
+    kit::driver::ResizeWindow(fWindow, 520, 100);
+    kit::driver::Settle();
     EXPECT_EQ(Identity(), "gone");
     EXPECT_EQ(fWindow->Title(), "Worker");
 }
@@ -364,7 +364,7 @@ TEST_F(DetailsWindowTest, AnEditOfAFieldThatHasGoneIsLeftAlone)
         fWindow->PostMessage(&request);
         fWindow->PostMessage(&edit);
     });
-    driver::Settle();
+    kit::driver::Settle();
     EXPECT_THAT(Form(), testing::StartsWith("OrderNr=Chair "));
 }
 
@@ -372,12 +372,12 @@ TEST_F(DetailsWindowTest, KeysActWhenReleasedWhateverHasTheFocus)
 {
     Open();
     ShowOrder("Table");
-    driver::Click({ Locked([&] { return static_cast<BView*>(Field(1)->TextView()); }) });
-    driver::PressKey(fWindow, B_F1_KEY);
+    kit::driver::Click({ Locked([&] { return static_cast<BView*>(Field(1)->TextView()); }) });
+    kit::driver::PressKey(fWindow, B_F1_KEY);
     EXPECT_EQ(fApp.Posts().With('OPTO').size(), 1u);
 
-    driver::MoveWindow(fWindow, BPoint(222, 111));
-    driver::PressKey(fWindow, B_ESCAPE_KEY);
+    kit::driver::MoveWindow(fWindow, BPoint(222, 111));
+    kit::driver::PressKey(fWindow, B_ESCAPE_KEY);
     fApp.Posts().WaitFor('WQEC');
     fWindow = nullptr;
     EXPECT_EQ(Locked([] { return Prefs::getSTPrefs()->e_win_rect.LeftTop(); }), BPoint(222, 111));

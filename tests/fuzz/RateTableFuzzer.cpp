@@ -15,7 +15,7 @@ namespace {
 std::vector<std::string> CurrencyCodes()
 {
     std::string text;
-    ReadWholeFile(PathBesideProgram("Language", "money.list"), text);
+    kit::ReadWholeFile(PathBesideProgram("Language", "money.list"), text);
     std::vector<std::string> codes;
     for (const Wechselkurs& entry : ParseMoneyList(text)) {
         if (entry.kind != Wechselkurs::kRemark)

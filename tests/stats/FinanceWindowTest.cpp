@@ -83,11 +83,11 @@ protected:
 
     ~FinanceWindowTest() override
     {
-        if (MenuDriver::IsOpen())
-            MenuDriver::Dismiss();
+        if (kit::MenuDriver::IsOpen())
+            kit::MenuDriver::Dismiss();
         CloseWindow();
         fProject.reset();
-        driver::Settle();
+        kit::driver::Settle();
         PutFile(fListPath, fShippedList);
         const ProjectLock lock;
         STMoney::getSTMoney()->DeleteMe();
@@ -101,7 +101,7 @@ protected:
             const std::lock_guard lock(fRouteMutex);
             fTarget = BMessenger(fWindow);
         }
-        driver::Settle();
+        kit::driver::Settle();
     }
 
     void OpenWith(std::string_view project)
@@ -158,8 +158,8 @@ protected:
         const auto found = std::ranges::find(labels, label);
         ASSERT_NE(found, labels.end()) << label;
         const BRect frame = Locked([&] { return List()->ItemFrame(found - labels.begin()); });
-        driver::Click({ List(), BPoint(frame.left + 30, (frame.top + frame.bottom) / 2) });
-        driver::Settle();
+        kit::driver::Click({ List(), BPoint(frame.left + 30, (frame.top + frame.bottom) / 2) });
+        kit::driver::Settle();
     }
 
     std::string Info()
@@ -178,9 +178,9 @@ protected:
     // Into the editor that a click opens, which has its text selected.
     void Type(const char* field, const std::string& text)
     {
-        driver::Click({ Find("wBox", field), BPoint(120, 10) });
-        driver::Type(fWindow, text + "\n");
-        driver::Settle();
+        kit::driver::Click({ Find("wBox", field), BPoint(120, 10) });
+        kit::driver::Type(fWindow, text + "\n");
+        kit::driver::Settle();
     }
     std::string FieldText(const char* field)
     {
@@ -192,16 +192,17 @@ protected:
     }
     void ChooseCurrency(const char* page, const std::string& label)
     {
-        ASSERT_TRUE(MenuDriver::Choose(Find<BMenuField>(page, page == std::string("wBox") ? "tMF" : "wMF"), { label }));
-        driver::Settle();
+        ASSERT_TRUE(
+            kit::MenuDriver::Choose(Find<BMenuField>(page, page == std::string("wBox") ? "tMF" : "wMF"), { label }));
+        kit::driver::Settle();
     }
 
     // The labels of a currency menu, which is then closed again.
     std::vector<std::string> MenuLabels(const char* page, const char* field)
     {
-        driver::Click({ Locked([&] { return static_cast<BView*>(Find<BMenuField>(page, field)->MenuBar()); }) });
-        std::vector<std::string> labels = MenuDriver::Labels();
-        MenuDriver::Dismiss();
+        kit::driver::Click({ Locked([&] { return static_cast<BView*>(Find<BMenuField>(page, field)->MenuBar()); }) });
+        std::vector<std::string> labels = kit::MenuDriver::Labels();
+        kit::MenuDriver::Dismiss();
         return labels;
     }
 
@@ -212,15 +213,15 @@ protected:
     }
 
     // Somewhere on the import page, away from its button.
-    void DropFile(const std::string& path) { driver::DropFiles({ fWindow, BPoint(400, 150) }, { path }); }
-    void DropText(std::string_view text) { driver::DropText({ fWindow, BPoint(400, 150) }, text); }
+    void DropFile(const std::string& path) { kit::driver::DropFiles({ fWindow, BPoint(400, 150) }, { path }); }
+    void DropText(std::string_view text) { kit::driver::DropText({ fWindow, BPoint(400, 150) }, text); }
 
     const std::string fListPath = PathBesideProgram("Language", "money.list");
     const std::string fShippedList = FileContents(fListPath);
     std::mutex fRouteMutex;
     BMessenger fTarget;
     RecordingApp fApp { [this](BMessage* message) { Route(message); } };
-    AlertDriver fAlerts;
+    kit::AlertDriver fAlerts;
     std::optional<TestProject> fProject;
     MnyWin* fWindow = nullptr;
 };
@@ -285,7 +286,7 @@ TEST_F(FinanceWindowTest, AnEntryShowsItsCostTextAndTheRecordInTheEditors)
     // The order window has changed the memos.
     Locked([&] { fProject->OrderNamed("Table").memos = { "Paint {12.5|EUR}", "Wax {10|USD}" }; });
     fWindow->PostMessage('MT__');
-    driver::Settle();
+    kit::driver::Settle();
     EXPECT_THAT(CostText(), EndsWith("\t\t300.50 EUR"));
     EXPECT_EQ(Info(), "..needs update");
 
@@ -308,7 +309,7 @@ TEST_F(FinanceWindowTest, AnEntryWhoseOrderHasGoneRebuildsTheList)
         fProject->Orders().DeleteSingleOrder(0);
     }).join();
     fWindow->PostMessage('MT__');
-    driver::Settle();
+    kit::driver::Settle();
 
     Select("Table");
     EXPECT_THAT(ListLabels(), testing::Not(testing::Contains("Table")));
@@ -319,13 +320,13 @@ TEST_F(FinanceWindowTest, TheDefaultCurrenciesComeFromTheFavourites)
 {
     Open();
     Select("Prepare");
-    ASSERT_TRUE(MenuDriver::Choose(Find<BMenuField>("sBox", "wMF"), { "USD - US-Dollar" }));
-    driver::Settle();
+    ASSERT_TRUE(kit::MenuDriver::Choose(Find<BMenuField>("sBox", "wMF"), { "USD - US-Dollar" }));
+    kit::driver::Settle();
     EXPECT_EQ(Locked([] { return cdWorker; }), "USD");
 
     EXPECT_THAT(MenuLabels("sBox", "tMF"), ElementsAre("EUR - Euroland", "USD - US-Dollar", "GBP - British Pounds"));
-    ASSERT_TRUE(MenuDriver::Choose(Find<BMenuField>("sBox", "tMF"), { "GBP - British Pounds" }));
-    driver::Settle();
+    ASSERT_TRUE(kit::MenuDriver::Choose(Find<BMenuField>("sBox", "tMF"), { "GBP - British Pounds" }));
+    kit::driver::Settle();
     EXPECT_EQ(Locked([] { return cdTarget; }), "GBP");
     EXPECT_EQ(Locked([] { return cdWorker; }), "USD");
 }
@@ -349,13 +350,13 @@ TEST_F(FinanceWindowTest, TheExchangeRatePageEditsACurrencyAndSaveKeepsIt)
     EXPECT_TRUE(IsEnabled("wBox", "Bsav"));
 
     Type("MNwi", "Greenback");
-    driver::Click({ Find("wBox", "MNws") });
-    driver::Settle();
+    kit::driver::Click({ Find("wBox", "MNws") });
+    kit::driver::Settle();
     EXPECT_THAT(MenuLabels("wBox", "tMF"),
         ElementsAre("EUR - Euroland", "GBP - British Pounds", "", "USD - Greenback", "CHF - Swiss Franc"));
 
-    driver::Click({ Find("wBox", "Bsav") });
-    driver::Settle();
+    kit::driver::Click({ Find("wBox", "Bsav") });
+    kit::driver::Settle();
     EXPECT_FALSE(IsEnabled("wBox", "Bsav"));
     EXPECT_THAT(FileContents(fListPath), HasSubstr("\nEUR/USD \t\t\t1.23400 \t\tGreenback\n"));
 
@@ -376,10 +377,10 @@ TEST_F(FinanceWindowTest, AValueStaysWithTheCurrencyForWhichItWasTyped)
 {
     Open();
     ChooseCurrency("wBox", "USD - US-Dollar");
-    driver::Click({ Find("wBox", "MNwk"), BPoint(120, 10) });
-    driver::Type(fWindow, "3");
+    kit::driver::Click({ Find("wBox", "MNwk"), BPoint(120, 10) });
+    kit::driver::Type(fWindow, "3");
     ChooseCurrency("wBox", "GBP - British Pounds");
-    driver::Settle();
+    kit::driver::Settle();
 
     EXPECT_FLOAT_EQ(RateOf("USD"), 3);
     EXPECT_FLOAT_EQ(RateOf("GBP"), 0.8f);
@@ -399,8 +400,8 @@ TEST_F(FinanceWindowTest, AFailedSaveSaysSoAndLeavesSaveOn)
     fs::remove(fListPath);
     fs::create_directory(fListPath);
 
-    driver::Click({ Find("wBox", "Bsav") });
-    driver::Settle();
+    kit::driver::Click({ Find("wBox", "Bsav") });
+    kit::driver::Settle();
     ASSERT_EQ(fAlerts.Count(), 1u);
     EXPECT_THAT(fAlerts.Texts()[0], HasSubstr("unable"));
     EXPECT_TRUE(IsEnabled("wBox", "Bsav"));
@@ -451,8 +452,8 @@ TEST_F(FinanceWindowTest, ADroppedTextStandsForItselfAndAPasteTakesTheClipboard)
     EXPECT_FLOAT_EQ(RateOf("CHF"), 1.6543f);
 
     Select("Drag/Paste/Updater");
-    driver::PressChar(fWindow, 'v', B_COMMAND_KEY);
-    driver::Settle();
+    kit::driver::PressChar(fWindow, 'v', B_COMMAND_KEY);
+    kit::driver::Settle();
     EXPECT_FLOAT_EQ(RateOf("CHF"), 1.8f);
     EXPECT_EQ(fAlerts.Count(), 2u);
 }
@@ -483,8 +484,8 @@ protected:
 
     void Download()
     {
-        driver::Click({ Find("dBox", "Bcur") });
-        driver::Settle();
+        kit::driver::Click({ Find("dBox", "Bcur") });
+        kit::driver::Settle();
     }
 
     std::string DownloadLabel()
@@ -546,12 +547,12 @@ TEST_F(FinanceWindowTest, EscapeClosesTheWindowWhichComesBackAtItsPlaceAndSize)
     EXPECT_EQ(fWindow->Bounds().Width(), 680) << "the narrowest the window may be";
 
     Select("Table");
-    driver::PressKey(fWindow, B_F1_KEY);
+    kit::driver::PressKey(fWindow, B_F1_KEY);
     EXPECT_EQ(fApp.Posts().With('OPTO').size(), 1u) << "the function keys work while the list has the focus";
 
-    driver::ResizeWindow(fWindow, 900, 600);
-    driver::MoveWindow(fWindow, BPoint(321, 123));
-    driver::PressKey(fWindow, B_ESCAPE_KEY);
+    kit::driver::ResizeWindow(fWindow, 900, 600);
+    kit::driver::MoveWindow(fWindow, BPoint(321, 123));
+    kit::driver::PressKey(fWindow, B_ESCAPE_KEY);
     EXPECT_THAT(fApp.Posts().Codes(), HasSubstr("5000"));
     fApp.Posts().WaitFor('WQMC');
     fWindow = nullptr;

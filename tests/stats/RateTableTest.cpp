@@ -57,7 +57,7 @@ protected:
         return changes;
     }
 
-    AlertDriver fAlerts;
+    kit::AlertDriver fAlerts;
     const std::string fPath = PathBesideProgram("Language", "money.list");
     const std::string fShippedList = FileContents(fPath);
 };
