@@ -275,6 +275,10 @@ inline constexpr const char* docmsg[] = {
 // -- worker: the worker window, the week model and the People picker
 
 // -- card: the card window and its pages
+inline constexpr const char* cardtx[] = {
+    /*  0 */ "A holiday needs a date of the calendar, as YYYY/MM/DD:", "The file could not be written:",
+    nullptr,
+};
 
 // -- prefs: the preferences window and the format lines
 
@@ -295,6 +299,7 @@ inline constexpr LabelTable kTranslatedTables[] = {
     // -- worker
 
     // -- card
+    cardtx,
 
     // -- prefs
 
