@@ -228,7 +228,9 @@ void ConfigCard::PassToPage(BView* page, BMessage* message)
 // had gone.
 void ConfigCard::NameOK()
 {
-    const std::string name = fName ? fName->Name() : "";
+    if (!fName)
+        return;
+    const std::string name = fName->Name();
     if (!IsAcceptableName(fRequest.what, name)) {
         AnyAlert(Tr("A project name cannot be empty, begin with a point or contain a slash."));
         return;

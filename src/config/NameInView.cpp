@@ -44,7 +44,6 @@ NameInView::NameInView(BRect frame, const char* name, const BMessage* request)
     fNameField = new BTextControl(BRect(6, 35, width - 6, 55), "tin", nullptr, proposal.c_str(), nullptr);
     fNameField->SetDivider(0);
     AddChild(fNameField);
-    fNameField->MakeFocus(true);
 
     const float half = width / 2;
     AddButton(5, Tr(templn, 0), 'N_CA');
@@ -60,6 +59,12 @@ BButton* NameInView::AddButton(float left, const char* label, uint32 code)
     auto* button = new BButton(BRect(left, top, left + Bounds().Width() / 2 - 10, top + 20), " ", label, new BMessage(code));
     AddChild(button);
     return button;
+}
+
+void NameInView::AttachedToWindow()
+{
+    BBox::AttachedToWindow();
+    fNameField->MakeFocus(true);
 }
 
 std::string NameInView::Name() const

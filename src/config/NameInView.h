@@ -15,6 +15,7 @@ public:
     // The page reads only the request's code.
     NameInView(BRect frame, const char* name, const BMessage* request);
 
+    void AttachedToWindow() override;
     void MessageReceived(BMessage* message) override;
     void Draw(BRect updateRect) override;
 
