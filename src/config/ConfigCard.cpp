@@ -193,8 +193,7 @@ void ConfigCard::MessageReceived(BMessage* message)
         CloseWithWorker();
         break;
     case 'CCCU':
-        for (BView* page : { static_cast<BView*>(fOffDays), static_cast<BView*>(fIllness), static_cast<BView*>(fShortWork) })
-            PassToPage(page, message);
+        PassToPage(DayPage(), message);
         break;
     case B_KEY_DOWN:
         if (!sFirstKeySeen)
@@ -243,13 +242,12 @@ void ConfigCard::NameOK()
     Quit();
 }
 
+// The worker window shows the worker of the off-days and the illness page; the other pages post nothing.
 void ConfigCard::CloseWithWorker()
 {
-    for (DayListView* page : { static_cast<DayListView*>(fOffDays), static_cast<DayListView*>(fIllness) }) {
-        if (!page)
-            continue;
+    if (fOffDays || fIllness) {
         BMessage show('WUI!');
-        show.AddInt32("worker", page->WorkerIndex());
+        show.AddInt32("worker", DayPage()->WorkerIndex());
         PostToApp(show);
     }
     Quit();

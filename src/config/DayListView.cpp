@@ -117,8 +117,8 @@ void DayListView::BuildLeftColumn(float columnWidth)
 clView* DayListView::AddDateField(BView* group, float top, int32 prefix, uint32 code)
 {
     const float right = group->Bounds().Width() / 2 + 11;
-    auto* field = new clView(
-        BRect(7, top, right, top + kRowHeight), Tr(w_labs, prefix), "", clView::kHoverButton, B_FOLLOW_NONE, BMessage(code));
+    auto* field = new clView(BRect(7, top, right, top + kRowHeight), Tr(w_labs, prefix), "", clView::kHoverButton,
+        B_FOLLOW_NONE, BMessage(code));
     field->cornerMark = true;
     group->AddChild(field);
     return field;
@@ -127,8 +127,8 @@ clView* DayListView::AddDateField(BView* group, float top, int32 prefix, uint32 
 clView* DayListView::AddButtonField(BView* group, float top, int32 label, uint32 code)
 {
     const float right = group->Bounds().Width() / 2 + 11;
-    auto* field = new clView(
-        BRect(7, top, right, top + kRowHeight), " ", Tr(w_labs, label), clView::kRoundButton, B_FOLLOW_NONE, BMessage(code));
+    auto* field = new clView(BRect(7, top, right, top + kRowHeight), " ", Tr(w_labs, label), clView::kRoundButton,
+        B_FOLLOW_NONE, BMessage(code));
     group->AddChild(field);
     return field;
 }
@@ -319,12 +319,11 @@ void DayListView::DelSelDays(const BMessage* message)
     CompareLength(before);
 }
 
-// The orders of the worker are planned anew; those of other workers do not depend on this worker's days.
 void DayListView::Replan(bool announcePlan)
 {
     STOrder* orders = STOrder::getSTOrder();
     if (announcePlan && orders) {
-        orders->CheckOrdersWithWorker(WorkerIndex());
+        orders->CheckAllOrders();
         ProjectLock::Pause(kReplanPause);
         PostToApp('WBRA');
     }

@@ -67,7 +67,8 @@ void ECalView::SetWorker(int32 workerIndex)
 {
     fWorkerIndex = workerIndex;
     const STWorker* workers = STWorker::getSTWorker();
-    fWorker = workers && workerIndex >= 0 && workerIndex <= workers->GetWMax() ? workers->GetWorker(workerIndex) : nullptr;
+    fWorker
+        = workers && workerIndex >= 0 && workerIndex <= workers->GetWMax() ? workers->GetWorker(workerIndex) : nullptr;
     Invalidate();
 }
 
@@ -173,8 +174,8 @@ std::vector<ECalView::Mark> ECalView::Marks() const
     AddDaysOfYear(marks, worker->iDays, fShownYear, kColorIllness);
     if (HasOption(kOptionUseHolidays)) {
         const qj_calday newYear { fShownYear, 1, 1 };
-        for (const int32 offset : STHolidays::getSTHolidays()->HolidayOffsets(
-                 worker->region, newYear, TagePerJahr(fShownYear))) {
+        for (const int32 offset :
+            STHolidays::getSTHolidays()->HolidayOffsets(worker->region, newYear, TagePerJahr(fShownYear))) {
             qj_calday day = newYear;
             CDayAddDays(day, offset);
             marks.push_back({ day, kColorHoliday });

@@ -177,8 +177,8 @@ void FeiertagView::BuildControls()
     fList->SetInvocationMessage(new BMessage('HD1k'));
     AddChild(new BScrollView("inis_scroll", fList, B_FOLLOW_LEFT | B_FOLLOW_TOP, 0, false, true));
 
-    AddChild(new BButton(BRect(divider, height - 30, width - divider, height - 13), "_ok", Tr(calmnu, 3),
-        new BMessage('__OK')));
+    AddChild(new BButton(
+        BRect(divider, height - 30, width - divider, height - 13), "_ok", Tr(calmnu, 3), new BMessage('__OK')));
 }
 
 void FeiertagView::FillRegionMenu()
@@ -268,7 +268,8 @@ void FeiertagView::FdaysFromHolidayList()
     for (const Holiday& holiday : holidays.Holidays()) {
         std::string line;
         if (fRegion == kAllRegions)
-            line = StringPrintf("%s | %s | %s", holiday.date.c_str(), long2asc(holiday.region).c_str(), holiday.name.c_str());
+            line = StringPrintf(
+                "%s | %s | %s", holiday.date.c_str(), long2asc(holiday.region).c_str(), holiday.name.c_str());
         else if (holiday.region == fRegion)
             line = StringPrintf("%s | %s ", holiday.date.c_str(), holiday.name.c_str());
         else

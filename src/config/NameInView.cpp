@@ -56,7 +56,8 @@ NameInView::NameInView(BRect frame, const char* name, const BMessage* request)
 BButton* NameInView::AddButton(float left, const char* label, uint32 code)
 {
     const float top = Bounds().Height() - 28;
-    auto* button = new BButton(BRect(left, top, left + Bounds().Width() / 2 - 10, top + 20), " ", label, new BMessage(code));
+    auto* button
+        = new BButton(BRect(left, top, left + Bounds().Width() / 2 - 10, top + 20), " ", label, new BMessage(code));
     AddChild(button);
     return button;
 }

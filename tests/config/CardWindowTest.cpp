@@ -40,10 +40,7 @@ class CardWindowTest : public CardFixture {
 protected:
     CardWindowTest() { OpenProject(); }
 
-    static clView* FromField()
-    {
-        return dynamic_cast<DayListView*>(Card()->CurrentPage())->FromField();
-    }
+    static clView* FromField() { return dynamic_cast<DayListView*>(Card()->CurrentPage())->FromField(); }
 
     void CloseCard()
     {
@@ -97,9 +94,9 @@ TEST_F(CardWindowTest, OneCardAtATimeAnnouncesItsOpeningAndClosing)
 
 TEST_F(CardWindowTest, CloseShowsTheWorkerOfTheOffDaysAndIllnessPages)
 {
-    const std::pair<int32, const char*> cases[] = { { ConfigCard::kOffDaysPage, "WUI! WQTC CCAC" },
-        { ConfigCard::kIllnessPage, "WUI! WQTC CCAC" }, { ConfigCard::kShortWorkPage, "WQTC CCAC" },
-        { ConfigCard::kHolidaysPage, "WQTC CCAC" } };
+    const std::pair<int32, const char*> cases[]
+        = { { ConfigCard::kOffDaysPage, "WUI! WQTC CCAC" }, { ConfigCard::kIllnessPage, "WUI! WQTC CCAC" },
+              { ConfigCard::kShortWorkPage, "WQTC CCAC" }, { ConfigCard::kHolidaysPage, "WQTC CCAC" } };
     {
         const ProjectLock lock;
         Project().Workers().lastAdded = 1;

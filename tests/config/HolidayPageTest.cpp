@@ -111,8 +111,8 @@ TEST_F(HolidayPageTest, ARegionListsItsHolidaysAndAllRegionsListEveryOne)
     ASSERT_TRUE(MenuDriver::Choose(Page()->RegionField(), { "Deutsch" }));
     driver::Settle();
     EXPECT_THAT(Lines(),
-        ElementsAre("ever/01/01 | Neujahr ", "ever/12/25 | Weihnachten ", "2027/04/05 | Ostermontag ",
-            " 3 from 4 'deDE'"));
+        ElementsAre(
+            "ever/01/01 | Neujahr ", "ever/12/25 | Weihnachten ", "2027/04/05 | Ostermontag ", " 3 from 4 'deDE'"));
     EXPECT_TRUE(Locked([] { return Page()->AddButton()->IsEnabled(); }));
 
     ASSERT_TRUE(MenuDriver::Choose(Page()->RegionField(), { "_all" }));
@@ -211,8 +211,8 @@ TEST_F(HolidayPageTest, ASelectedLineFillsTheFieldsAndCanBeDeleted)
     Select({ 0, 2 });
     Locked([] { EXPECT_EQ(Page()->NameField()->Text(), "Neujahr") << "the topmost line decides"; });
     driver::Click(Page()->DeleteButton());
-    EXPECT_THAT(Stored(),
-        ElementsAre("ever/12/25 Weihnachten deDE", "2027/01/06 Dreikoenig atAT", "2027/04/05 Second deDE"));
+    EXPECT_THAT(
+        Stored(), ElementsAre("ever/12/25 Weihnachten deDE", "2027/01/06 Dreikoenig atAT", "2027/04/05 Second deDE"));
     EXPECT_FALSE(IsShown(DeleteButton));
     EXPECT_EQ(Posts().Codes(), "Hrel");
     EXPECT_THAT(FileContents(SandboxPath("program/Language/holiday.wqh")), Not(HasSubstr("Neujahr")));
@@ -251,7 +251,8 @@ TEST_F(HolidayPageTest, TheExportIsReadBackByTheImport)
     std::vector<std::string> exported;
     for (const Holiday& holiday : file.holidays)
         exported.push_back(holiday.date + " " + holiday.name + " " + long2asc(holiday.region));
-    EXPECT_THAT(exported, ElementsAre("ever/01/01 Neujahr deDE", "ever/12/25 Weihnachten deDE", "2027/04/05 Ostermontag deDE"));
+    EXPECT_THAT(
+        exported, ElementsAre("ever/01/01 Neujahr deDE", "ever/12/25 Weihnachten deDE", "2027/04/05 Ostermontag deDE"));
 
     // Dropped back on the page, the file brings a deleted holiday back.
     Select({ 2 });

@@ -75,8 +75,8 @@ TEST_F(NameEntryTest, ANameThatIsNoFileNameIsRefusedOnTheCard)
         Alerts().Clear();
         SetField(name);
         driver::PressKey(Card(), B_ENTER_KEY);
-        EXPECT_THAT(Alerts().Texts(),
-            ElementsAre("A project name cannot be empty, begin with a point or contain a slash."))
+        EXPECT_THAT(
+            Alerts().Texts(), ElementsAre("A project name cannot be empty, begin with a point or contain a slash."))
             << name;
         ASSERT_NE(Card(), nullptr) << name;
     }

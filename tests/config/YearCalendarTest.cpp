@@ -127,8 +127,7 @@ TEST_F(YearCalendarTest, TheMarksAreThoseOfTheShownYear)
 {
     OpenCard(ConfigCard::kOffDaysPage);
     EXPECT_EQ(ShownYear(), 2027) << "the year of today";
-    EXPECT_EQ(Marks(),
-        "2027/03/03=21 2027/01/05=12 2027/01/07=12 2027/02/02=11 2027/01/01=13 2027/01/07=13 ");
+    EXPECT_EQ(Marks(), "2027/03/03=21 2027/01/05=12 2027/01/07=12 2027/02/02=11 2027/01/01=13 2027/01/07=13 ");
 
     driver::Click({ Calendar(), BPoint(200, 9) });
     EXPECT_EQ(Marks(), "2028/03/03=21 2028/01/01=13 ") << "a dated holiday only in its year";
@@ -155,8 +154,8 @@ TEST_F(YearCalendarTest, MarksBlendWhereDaysMeet)
 TEST_F(YearCalendarTest, TheHeaderStepsTheYear)
 {
     OpenCard(ConfigCard::kIllnessPage);
-    const std::pair<float, int32> clicks[] = { { 10, 2017 }, { 100, 2016 }, { 200, 2017 }, { 300, 2027 },
-        { 150, 2027 }, { 130, 2027 }, { 100, 2026 }, { 150, 2027 } };
+    const std::pair<float, int32> clicks[] = { { 10, 2017 }, { 100, 2016 }, { 200, 2017 }, { 300, 2027 }, { 150, 2027 },
+        { 130, 2027 }, { 100, 2026 }, { 150, 2027 } };
     for (const auto& [x, year] : clicks) {
         driver::Click({ Calendar(), BPoint(x, 9) });
         EXPECT_EQ(ShownYear(), year) << x;

@@ -4,8 +4,8 @@
 #include "tests/support/XSession.h"
 
 #include <filesystem>
-#include <optional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -202,7 +202,8 @@ TEST_F(CardWindow, OffDaysAndAHolidayMoveTheKnobsAndLastBeyondARestart)
     calendar = StartWith(path, "Cards");
     EXPECT_TRUE(WaitUntil([&] { return KnobStart(calendar) == moved; }));
     EXPECT_TRUE(WaitUntil([&] { return ShadedColumns(calendar) > shadedBefore; }));
-    EXPECT_NE(FileContents(fProgramFolder + "/Language/holiday.wqh").find("[2027/01/06][Betriebsruhe][deDE]"), std::string::npos);
+    EXPECT_NE(FileContents(fProgramFolder + "/Language/holiday.wqh").find("[2027/01/06][Betriebsruhe][deDE]"),
+        std::string::npos);
     Quit(calendar);
 }
 
