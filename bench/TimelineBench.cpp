@@ -35,7 +35,7 @@ template <typename Step> void Measure(benchmark::State& state, uint32 modeComman
     window->Show();
     window->PostMessage(modeCommand);
     window->PostMessage('WB_A');
-    driver::Settle();
+    kit::driver::Settle();
 
     window->Lock();
     for (auto _ : state) {

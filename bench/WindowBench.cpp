@@ -49,19 +49,21 @@ private:
 // A process has one backend, and a benchmark's is headless; so the X11 window is made here, beside it.
 class XvfbMirror {
 public:
-    void Present(const BBitmap& pixels, PixelRect part)
+    void Present(const BBitmap& pixels, kit::PixelRect part)
     {
-        fNative->Present(pixels, { &part, 1 });
+        const kit::PixelView view { static_cast<const uint8*>(pixels.Bits()), pixels.Columns(), pixels.Rows(),
+            pixels.BytesPerRow() };
+        fNative->Present(view, { &part, 1 });
         fNative->Serve();
         fNative->Sync();
     }
 
 private:
     XSession fSession { XSession::Manager::Absent };
-    std::shared_ptr<WindowPort> fPort = std::make_shared<WindowPort>(
-        nullptr, WindowState { .frame = kFrame, .title = "bench", .isVisible = true }, [] {});
-    std::unique_ptr<Backend> fBackend { OpenX11Backend() };
-    std::unique_ptr<NativeWindow> fNative = fBackend->CreateWindow(*fPort);
+    std::shared_ptr<kit::WindowPort> fPort = std::make_shared<kit::WindowPort>(
+        BMessenger(), kit::WindowState { .frame = kFrame, .title = "bench", .isVisible = true }, [] {});
+    std::unique_ptr<kit::Backend> fBackend { kit::OpenX11Backend() };
+    std::unique_ptr<kit::NativeWindow> fNative = fBackend->CreateWindow(*fPort);
 };
 
 void Redraw(benchmark::State& state, BRect area)
@@ -73,7 +75,7 @@ void Redraw(benchmark::State& state, BRect area)
         ground->AddChild(new Cell(index));
     window->AddChild(ground);
     window->Show();
-    driver::Settle();
+    kit::driver::Settle();
 
     window->Lock();
     const std::unique_ptr<BBitmap> pixels = window->Screenshot();
@@ -81,7 +83,7 @@ void Redraw(benchmark::State& state, BRect area)
         ground->Invalidate(area);
         window->UpdateIfNeeded();
         if (mirror)
-            mirror->Present(*pixels, PixelRect::From(area));
+            mirror->Present(*pixels, kit::PixelRect::From(area));
     }
     window->Quit();
 }

@@ -1,6 +1,7 @@
 // Prints the default holiday list: generate_holidays > resources/Language/holiday.wqh
 
 #include "base/CalDay.h"
+#include "base/ProgramIdentity.h"
 #include "model/HolidayList.h"
 #include "tools/almanac/HolidayRules.h"
 
@@ -71,6 +72,7 @@ void AddDatedHolidays(const Region& region, int year, std::vector<Holiday>& holi
 
 int main()
 {
+    UseProgramIdentity();
     std::vector<Holiday> holidays;
     for (const Region& region : AllRegions()) {
         for (const Rule& rule : region.rules) {

@@ -2,6 +2,7 @@
 // The zone is a value of TZ; the list that comes with the program is in Central European time.
 
 #include "base/Datum.h"
+#include "base/ProgramIdentity.h"
 #include "model/Moonday.h"
 #include "tools/almanac/Calendars.h"
 
@@ -10,6 +11,7 @@
 
 int main(int argc, char** argv)
 {
+    UseProgramIdentity();
     using namespace almanac;
     const char* zone = argc > 1 ? argv[1] : "CET-1CEST,M3.5.0,M10.5.0/3";
     setenv("TZ", zone, 1);

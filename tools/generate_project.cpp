@@ -1,5 +1,6 @@
 // Writes a made-up project of any size, for trying the program on a large firm.
 
+#include "base/ProgramIdentity.h"
 #include "base/Text.h"
 #include "kit/storage/AtomicFile.h"
 #include "model/ProjectGenerator.h"
@@ -8,6 +9,7 @@
 
 int main(int argc, char** argv)
 {
+    UseProgramIdentity();
     ProjectSize size;
     if (argc >= 4) {
         size.workers = LeadingInt(argv[2]);
@@ -22,8 +24,8 @@ int main(int argc, char** argv)
         fprintf(stderr, "usage: %s FILE.hvn WORKERS ORDERS [SUBJOBS_PER_ORDER [SEED]]\n", argv[0]);
         return 2;
     }
-    if (const status_t status = WriteFileAtomically(argv[1], GenerateProject(size)); status != B_OK) {
-        fprintf(stderr, "%s: %s\n", argv[1], status_text(status));
+    if (const status_t status = kit::WriteFileAtomically(argv[1], GenerateProject(size)); status != B_OK) {
+        fprintf(stderr, "%s: %s\n", argv[1], kit::status_text(status));
         return 1;
     }
     return 0;

@@ -1,5 +1,6 @@
 // Lists, reads, writes and removes the attributes that the kit keeps with a file.
 
+#include "base/ProgramIdentity.h"
 #include "kit/storage/AtomicFile.h"
 #include "kit/storage/AttributeFile.h"
 #include "kit/storage/Node.h"
@@ -57,7 +58,7 @@ template <typename Number, int count = 1> std::optional<std::string> ShowNumbers
 std::optional<std::string> ReadBytes(const std::string& path)
 {
     std::string bytes;
-    return ReadWholeFile(path, bytes) == B_OK ? std::optional(bytes) : std::nullopt;
+    return kit::ReadWholeFile(path, bytes) == B_OK ? std::optional(bytes) : std::nullopt;
 }
 
 std::optional<std::string> ShowBytes(const std::string& bytes)
@@ -92,8 +93,8 @@ const ValueType& TypeWithCode(type_code code)
 
 status_t List(const BNode& node)
 {
-    AttributeMap attributes;
-    const status_t status = LoadAttributes(node.Path(), attributes);
+    kit::AttributeMap attributes;
+    const status_t status = kit::LoadAttributes(node.Path(), attributes);
     for (const auto& [name, attribute] : attributes)
         std::printf("%-6s %6zu  %s\n", TypeWithCode(attribute.type).name.data(), attribute.value.size(), name.c_str());
     return status;
@@ -146,7 +147,7 @@ int Usage()
 int Report(const std::string& subject, status_t status)
 {
     if (status != B_OK)
-        std::fprintf(stderr, "kitattr: %s: %s\n", subject.c_str(), status_text(status));
+        std::fprintf(stderr, "kitattr: %s: %s\n", subject.c_str(), kit::status_text(status));
     return status == B_OK ? kSuccess : kFailure;
 }
 
@@ -154,6 +155,7 @@ int Report(const std::string& subject, status_t status)
 
 int main(int argc, char** argv)
 {
+    UseProgramIdentity();
     std::vector<std::string> words(argv + 1, argv + argc);
     const ValueType* type = kTypes;
     if (words.size() > 2 && words[0] == "set" && words[1] == "-t") {

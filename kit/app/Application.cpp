@@ -1,7 +1,5 @@
 #include "kit/app/Application.h"
 
-#include "kit/backend/SystemClipboard.h"
-#include "kit/interface/Cursor.h"
 #include "kit/support/OS.h"
 #include "kit/support/Spawn.h"
 
@@ -34,7 +32,6 @@ BApplication::BApplication(const char* signature)
     assert(!be_app && "there is one application object");
     be_app = this;
     be_app_messenger = BMessenger(this);
-    be_clipboard->SetMirror(&SystemClipboard::Get());
 
     gSignalTarget = this;
     struct sigaction action = {};
@@ -160,11 +157,6 @@ void BApplication::MessageReceived(BMessage* message)
 {
     if (message->what == B_ABOUT_REQUESTED)
         AboutRequested();
-}
-
-void BApplication::SetCursor(const BCursor* cursor)
-{
-    set_application_cursor(cursor ? *cursor : BCursor());
 }
 
 status_t BApplication::GetAppInfo(app_info* info) const

@@ -36,7 +36,8 @@ public:
     // the request may be queued behind it.
     static bool IsEndingOnSignal();
 
-    // Shown over all windows of the program; any thread may set it. Null is the system's cursor.
+    // Shown over all windows of the program; any thread may set it. Null is the system's cursor. It is defined with
+    // the cursors, in kit/interface, since only the interface reaches the display.
     void SetCursor(const BCursor*);
 
 protected:

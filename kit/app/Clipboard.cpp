@@ -2,8 +2,6 @@
 
 #include "kit/support/Autolock.h"
 
-BClipboard* const be_clipboard = new BClipboard;
-
 void BClipboard::Unlock()
 {
     if (Revert() == B_OK)

@@ -44,4 +44,6 @@ private:
     Mirror* fMirror = nullptr;
 };
 
+// It mirrors the desktop's clipboard, beside which it is defined (kit/desktop/SystemClipboard.cpp): only there does
+// the kit reach both the display and the image formats.
 extern BClipboard* const be_clipboard;

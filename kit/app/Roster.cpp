@@ -149,7 +149,7 @@ status_t BRoster::SendMessage(team_id team, const BMessage* message) const
         return B_BAD_TEAM_ID;
     const std::string bytes = message->Flatten();
     const bool sent = send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL) >= 0;
-    const status_t status = sent ? B_OK : status_from_errno(errno);
+    const status_t status = sent ? B_OK : kit::status_from_errno(errno);
     close(descriptor);
     return status;
 }

@@ -2,11 +2,14 @@
 
 #include "kit/backend/headless/HeadlessBackend.h"
 #include "kit/backend/x11/X11Backend.h"
+#include "kit/support/ProgramIdentity.h"
 
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
+
+namespace kit {
 
 namespace {
 
@@ -14,7 +17,8 @@ std::atomic<void (*)()> gLossHandler = nullptr;
 
 Backend* Choose()
 {
-    const char* wanted = std::getenv("HARVETONE_DISPLAY");
+    const std::string& variable = ProgramIdentity::Current().displayVariable;
+    const char* wanted = variable.empty() ? nullptr : std::getenv(variable.c_str());
     if (wanted != nullptr && std::string_view(wanted) == "headless")
         return &HeadlessBackend::Get();
     if (Backend* x11 = OpenX11Backend())
@@ -46,4 +50,6 @@ void Backend::DisplayLost()
         handler();
     // Not exit(): the other threads are still running.
     _exit(EXIT_FAILURE);
+}
+
 }

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+namespace kit {
+
 class NativeWindow;
 class WindowPort;
 
@@ -21,8 +23,8 @@ struct ClipboardContent {
 // The display, or the lack of one. Every call works from any thread.
 class Backend {
 public:
-    // Opened at first use and kept for the life of the process: X11, unless HARVETONE_DISPLAY says
-    // "headless" or no display can be opened (which is reported on standard error).
+    // Opened at first use and kept for the life of the process: X11, unless the program's display variable (see
+    // ProgramIdentity) says "headless" or no display can be opened (which is reported on standard error).
     static Backend& Get();
 
     // The process cannot outlive its display. Before it ends, this function runs in whichever thread noticed the
@@ -47,3 +49,5 @@ public:
     // Null when the display takes no more windows.
     virtual std::unique_ptr<NativeWindow> CreateWindow(WindowPort& port) = 0;
 };
+
+}

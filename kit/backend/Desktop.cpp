@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace kit {
+
 namespace {
 
 constexpr bigtime_t kDoubleClickTime = 500'000;
@@ -129,17 +131,29 @@ Desktop::Port Desktop::Grabber() const
     return fGrabbers.empty() ? nullptr : fGrabbers.back();
 }
 
-void Desktop::SetCursor(const BCursor& cursor)
+void Desktop::SetCursor(const CursorImage& cursor)
 {
     std::lock_guard guard(fMutex);
     if (std::exchange(fCursor, cursor) != cursor)
         RefreshAll();
 }
 
-BCursor Desktop::Cursor() const
+CursorImage Desktop::Cursor() const
 {
     std::lock_guard guard(fMutex);
     return fCursor;
+}
+
+void Desktop::SetApplicationIcon(PixelBuffer icon)
+{
+    std::lock_guard guard(fMutex);
+    fIcon = std::move(icon);
+}
+
+PixelBuffer Desktop::ApplicationIcon() const
+{
+    std::lock_guard guard(fMutex);
+    return fIcon;
 }
 
 void Desktop::BeginDrag(const BMessage& message)
@@ -345,4 +359,6 @@ int32 Desktop::CountClick(const WindowPort& port, const PointerState& pointer, b
         && std::abs(distance.x) <= kDoubleClickDistance && std::abs(distance.y) <= kDoubleClickDistance;
     fLastPress = { &port, pointer.screen, time, continues ? fLastPress.clicks + 1 : 1, pointer.buttons };
     return fLastPress.clicks;
+}
+
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "kit/backend/InputEvents.h"
+#include "kit/backend/PixelBuffer.h"
 #include "kit/backend/WindowPort.h"
 
 #include <vector>
+
+namespace kit {
 
 // What holds between the windows of the program, whatever the display: which one is active, which are
 // blocked by a modal window, which has grabbed the input. Both backends hand their events in here, where
@@ -26,8 +29,11 @@ public:
     Port Active() const;
     Port Grabber() const;
 
-    void SetCursor(const BCursor& cursor);
-    BCursor Cursor() const;
+    // The application's cursor, and its icon: see set_application_cursor() and set_application_icon().
+    void SetCursor(const CursorImage& cursor);
+    CursorImage Cursor() const;
+    void SetApplicationIcon(PixelBuffer icon);
+    PixelBuffer ApplicationIcon() const;
     void BeginDrag(const BMessage& message);
 
     // Events, each with the window that the display gave it to.
@@ -68,10 +74,13 @@ private:
     std::vector<Port> fModals;
     std::vector<Port> fGrabbers;
     Port fActive;
-    BCursor fCursor;
+    CursorImage fCursor;
+    PixelBuffer fIcon;
     LastPress fLastPress;
     // Whether the last press reached a window, and was not held back by a modal one.
     bool fPressDelivered = false;
     uint32 fModifiers = 0;
     std::optional<BMessage> fDragged;
 };
+
+}

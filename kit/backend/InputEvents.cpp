@@ -1,5 +1,7 @@
 #include "kit/backend/InputEvents.h"
 
+namespace kit {
+
 uint32 ModifierOfKey(int32 rawKey)
 {
     static constexpr std::pair<int32, uint32> kModifiers[] = {
@@ -60,4 +62,6 @@ void MarkKeyDown(key_info& info, int32 rawKey, bool isDown)
     uint8& states = info.key_states[rawKey / 8];
     const uint8 bit = 0x80 >> rawKey % 8;
     states = isDown ? states | bit : states & ~bit;
+}
+
 }

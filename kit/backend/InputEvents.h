@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace kit {
+
 // The pointer as it is after an event.
 struct PointerState {
     BPoint screen;
@@ -28,3 +30,5 @@ uint32 ModifierOfKey(int32 rawKey);
 char FixedCharacterOfKey(int32 rawKey);
 
 void MarkKeyDown(key_info& info, int32 rawKey, bool isDown);
+
+}

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "kit/backend/InputEvents.h"
-#include "kit/interface/PixelRect.h"
+#include "kit/backend/PixelBuffer.h"
 
 #include <span>
 
-class BBitmap;
+namespace kit {
 
 // A window's counterpart on the display. It is made when the window is first shown and is used only
 // with the window locked.
@@ -14,7 +14,7 @@ public:
     virtual ~NativeWindow() = default;
 
     // Shows these parts of the window's pixels.
-    virtual void Present(const BBitmap& pixels, std::span<const PixelRect> parts) = 0;
+    virtual void Present(PixelView pixels, std::span<const PixelRect> parts) = 0;
     // Carries out what has changed in the window's port and hands the events that have arrived to the
     // Desktop. Answers how soon it wants to be called again even if nothing happens.
     virtual bigtime_t Serve() = 0;
@@ -24,3 +24,5 @@ public:
     virtual void Sync() = 0;
     virtual PointerState Pointer() = 0;
 };
+
+}

@@ -6,6 +6,8 @@
 #include <optional>
 #include <unistd.h>
 
+namespace kit {
+
 namespace {
 
 bool IsThisMachine(std::string_view host)
@@ -61,4 +63,6 @@ std::vector<std::string> LocalPathsOfUriList(std::string_view list)
         list.remove_prefix(std::min(length + 1, list.size()));
     }
     return paths;
+}
+
 }

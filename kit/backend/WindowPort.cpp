@@ -1,8 +1,8 @@
 #include "kit/backend/WindowPort.h"
 
-#include "kit/interface/Window.h"
-
 #include <utility>
+
+namespace kit {
 
 namespace {
 
@@ -20,9 +20,8 @@ SizeLimits WindowState::UserLimits() const
     return narrowed;
 }
 
-WindowPort::WindowPort(BWindow* window, WindowState state, std::function<void()> wake)
-    : fWindow(window)
-    , fMessenger(window)
+WindowPort::WindowPort(BMessenger window, WindowState state, std::function<void()> wake)
+    : fMessenger(window)
     , fWake(std::move(wake))
     , fState(std::move(state))
 {
@@ -136,4 +135,6 @@ WindowPort::Release WindowPort::LastRelease() const
 {
     std::lock_guard guard(fMutex);
     return fLastRelease;
+}
+
 }

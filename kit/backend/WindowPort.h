@@ -1,7 +1,8 @@
 #pragma once
 
 #include "kit/app/Messenger.h"
-#include "kit/interface/Cursor.h"
+#include "kit/backend/CursorImage.h"
+#include "kit/interface/Rect.h"
 #include "kit/interface/WindowDefs.h"
 
 #include <deque>
@@ -9,8 +10,9 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 
-class BWindow;
+namespace kit {
 
 struct SizeLimits {
     float minWidth = 0;
@@ -35,7 +37,7 @@ struct WindowState {
     uint32 flags = 0;
     SizeLimits limits {};
     bool isVisible = false;
-    BCursor viewCursor {};
+    CursorImage viewCursor {};
     // The display's numbers of this window, and of the one that a floating or modal window belongs to.
     uint64 nativeId = 0;
     uint64 ownerId = 0;
@@ -64,10 +66,11 @@ public:
         BPoint screen;
     };
 
-    WindowPort(BWindow* window, WindowState state, std::function<void()> wake);
+    // The messenger targets the window, which hears of the user and of the window manager through it.
+    WindowPort(BMessenger window, WindowState state, std::function<void()> wake);
 
-    // For telling windows apart; it may be gone.
-    BWindow* Window() const { return fWindow; }
+    // For telling windows apart; the window may be gone.
+    const BMessenger& Messenger() const { return fMessenger; }
     void WindowGone();
 
     WindowState State() const;
@@ -90,7 +93,6 @@ public:
     Release LastRelease() const;
 
 private:
-    BWindow* const fWindow;
     const BMessenger fMessenger;
 
     mutable std::mutex fMutex;
@@ -104,3 +106,5 @@ private:
     bool fLastInputWasMove = false;
     Release fLastRelease;
 };
+
+}

@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+using kit::Backend;
+
 namespace {
 
 std::mutex gMutex;

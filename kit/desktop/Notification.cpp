@@ -1,8 +1,10 @@
 #include "kit/desktop/Notification.h"
 
-#include "kit/desktop/MarkupText.h"
 #include "kit/interface/Alert.h"
+#include "kit/support/MarkupText.h"
 #include "kit/support/Spawn.h"
+
+namespace kit {
 
 namespace {
 
@@ -32,4 +34,6 @@ void DesktopNotification::SendOrAlert() const
         return;
     const std::string text = title.empty() ? content : title + '\n' + content;
     (new BAlert(application.c_str(), text.c_str(), "OK"))->Go();
+}
+
 }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace kit {
+
 // A short notice shown by the desktop's notification service. All fields are plain text.
 struct DesktopNotification {
     std::string application;
@@ -17,3 +19,5 @@ struct DesktopNotification {
     // Falls back to an alert, and waits on it.
     void SendOrAlert() const;
 };
+
+}

@@ -2,6 +2,8 @@
 
 #include "kit/support/Spawn.h"
 
+namespace kit {
+
 status_t OpenWithDesktop(const std::string& pathOrLink)
 {
     if (pathOrLink.empty())
@@ -9,4 +11,6 @@ status_t OpenWithDesktop(const std::string& pathOrLink)
 
     // xdg-open knows no "--", so this is how a name is kept from being read as an option.
     return kit::StartProgram({ "xdg-open", pathOrLink.starts_with('-') ? "./" + pathOrLink : pathOrLink });
+}
+
 }

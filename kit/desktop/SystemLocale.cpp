@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <string_view>
 
+namespace kit {
+
 namespace {
 
 std::string_view MessageLocale()
@@ -23,4 +25,6 @@ std::string SystemLanguageCode()
     if (locale.size() != 5 || locale[2] != '_')
         return {};
     return std::string(locale).erase(2, 1);
+}
+
 }

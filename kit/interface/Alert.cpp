@@ -12,6 +12,10 @@
 #include <cstdio>
 #include <mutex>
 
+using kit::AlertIcon;
+using kit::Backend;
+using kit::TextLayout;
+
 namespace {
 
 constexpr float kMargin = 18;

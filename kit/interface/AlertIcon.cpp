@@ -2,6 +2,8 @@
 
 #include "kit/interface/Theme.h"
 
+namespace kit {
+
 namespace {
 
 constexpr rgb_color kAmber = make_color(244, 180, 26);
@@ -50,4 +52,6 @@ void AlertIcon::DrawStrokeAndDot(BRect stroke, BRect dot, rgb_color color)
     SetHighColor(color);
     FillRoundRect(stroke, 1, 1);
     FillEllipse(dot);
+}
+
 }

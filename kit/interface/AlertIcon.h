@@ -3,6 +3,8 @@
 #include "kit/interface/Alert.h"
 #include "kit/interface/View.h"
 
+namespace kit {
+
 // The sign beside an alert's text.
 class AlertIcon : public BView {
 public:
@@ -16,3 +18,5 @@ private:
 
     alert_type fType;
 };
+
+}

@@ -5,6 +5,10 @@
 
 #include <cstring>
 
+using kit::palette_color;
+using kit::palette_index;
+using kit::PixelRect;
+
 namespace {
 
 constexpr int64 kMostPixels = 1 << 27;

@@ -33,7 +33,7 @@ public:
     BRect Bounds() const { return fBounds; }
     int32 Columns() const { return fColumns; }
     int32 Rows() const { return fRows; }
-    PixelRect Pixels() const { return { 0, 0, fColumns - 1, fRows - 1 }; }
+    kit::PixelRect Pixels() const { return { 0, 0, fColumns - 1, fRows - 1 }; }
     color_space ColorSpace() const { return fSpace; }
     int32 BytesPerRow() const { return fBytesPerRow; }
     int32 BitsLength() const { return static_cast<int32>(fBits.size()); }
@@ -48,7 +48,7 @@ public:
     rgb_color PixelAt(int32 x, int32 y) const;
     void SetPixel(int32 x, int32 y, rgb_color color);
     // Takes an area from the same place in a bitmap of the same colour space.
-    void CopyPixels(const BBitmap& source, PixelRect area);
+    void CopyPixels(const BBitmap& source, kit::PixelRect area);
 
     // Adds "class", "_frame", "_cspace", "_bmflags", "_rowbytes" and "_data".
     status_t Archive(BMessage* into, bool deep = true) const;

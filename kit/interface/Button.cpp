@@ -4,6 +4,10 @@
 #include "kit/interface/TextControl.h"
 #include "kit/interface/Window.h"
 
+using kit::ClickControl;
+using kit::StoreSize;
+namespace theme = kit::theme;
+
 namespace {
 
 constexpr float kUsualWidth = 75;

@@ -2,7 +2,7 @@
 
 #include "kit/interface/ClickControl.h"
 
-class BButton : public ClickControl {
+class BButton : public kit::ClickControl {
 public:
     BButton(BRect frame, const char* name, const char* label, BMessage* message,
         uint32 resizingMode = B_FOLLOW_LEFT | B_FOLLOW_TOP, uint32 flags = B_WILL_DRAW | B_NAVIGABLE);

@@ -3,7 +3,7 @@
 #include "kit/interface/ClickControl.h"
 
 // A click toggles the value between B_CONTROL_OFF and B_CONTROL_ON and sends the message.
-class BCheckBox : public ClickControl {
+class BCheckBox : public kit::ClickControl {
 public:
     BCheckBox(BRect frame, const char* name, const char* label, BMessage* message,
         uint32 resizingMode = B_FOLLOW_LEFT | B_FOLLOW_TOP, uint32 flags = B_WILL_DRAW | B_NAVIGABLE);

@@ -1,5 +1,7 @@
 #include "kit/interface/ClickControl.h"
 
+namespace kit {
+
 void ClickControl::MouseDown(BPoint)
 {
     if (!IsEnabled())
@@ -44,4 +46,6 @@ void ClickControl::SetPressed(bool pressed)
         return;
     fPressed = pressed;
     Invalidate();
+}
+
 }

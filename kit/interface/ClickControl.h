@@ -3,6 +3,8 @@
 #include "kit/interface/Control.h"
 #include "kit/interface/Theme.h"
 
+namespace kit {
+
 // What buttons, check boxes and radio buttons share: a press counts as a click when it is released over the control,
 // and the space bar clicks too.
 class ClickControl : public BControl {
@@ -24,3 +26,5 @@ private:
     bool fTracking = false;
     bool fPressed = false;
 };
+
+}

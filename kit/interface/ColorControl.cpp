@@ -4,6 +4,11 @@
 #include "kit/interface/Palette.h"
 #include "kit/interface/Theme.h"
 
+using kit::palette_color;
+using kit::palette_index;
+using kit::StoreSize;
+namespace theme = kit::theme;
+
 namespace {
 
 constexpr int32 kCellCount = 256;

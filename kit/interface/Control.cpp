@@ -4,6 +4,9 @@
 #include "kit/interface/Theme.h"
 #include "kit/interface/Window.h"
 
+using kit::Invocation;
+namespace theme = kit::theme;
+
 BControl::BControl(
     BRect frame, const char* name, const char* label, BMessage* message, uint32 resizingMode, uint32 flags)
     : BView(frame, name, resizingMode, flags)

@@ -4,6 +4,8 @@
 #include "kit/interface/Window.h"
 #include "kit/support/OS.h"
 
+namespace kit {
+
 int32 CurrentInput(const BView& view, const char* field, int32 fallback)
 {
     const BMessage* message = view.Window() ? view.Window()->CurrentMessage() : nullptr;
@@ -31,4 +33,6 @@ void FitScrollBar(BScrollBar& bar, float content, float visible, float step)
     bar.SetRange(0, std::max(content - visible, 0.0f));
     bar.SetProportion(visible / std::max(content, 1.0f));
     bar.SetSteps(step, std::max(step, visible - step));
+}
+
 }

@@ -6,6 +6,8 @@
 class BScrollBar;
 class BView;
 
+namespace kit {
+
 // A field of the input message that the view's window is dispatching; the fallback outside a dispatch.
 int32 CurrentInput(const BView& view, const char* field, int32 fallback = 0);
 
@@ -17,3 +19,5 @@ void StoreSize(BPoint size, float* width, float* height);
 
 // Sets a bar's range, proportion and steps for content of which a part is visible.
 void FitScrollBar(BScrollBar& bar, float content, float visible, float step);
+
+}

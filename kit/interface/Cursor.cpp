@@ -1,5 +1,6 @@
 #include "kit/interface/Cursor.h"
 
+#include "kit/app/Application.h"
 #include "kit/backend/Desktop.h"
 
 #include <string_view>
@@ -102,13 +103,13 @@ BCursor::BCursor(BCursorID id)
     if (sketch == nullptr)
         return;
 
-    fHotRow = sketch->hotRow;
-    fHotColumn = sketch->hotColumn;
+    fShape.hotRow = sketch->hotRow;
+    fShape.hotColumn = sketch->hotColumn;
     for (int y = 0; y < kSize; ++y) {
         uint16 bit = 0x8000;
         for (const char pixel : sketch->rows[y]) {
-            fImage[y] |= pixel == '#' ? bit : 0;
-            fMask[y] |= pixel != ' ' ? bit : 0;
+            fShape.image[y] |= pixel == '#' ? bit : 0;
+            fShape.mask[y] |= pixel != ' ' ? bit : 0;
             bit >>= 1;
         }
     }
@@ -120,22 +121,31 @@ BCursor::BCursor(const void* data)
     if (bytes == nullptr || bytes[0] != kSize || bytes[1] != 1)
         return;
 
-    fHotRow = bytes[2] % kSize;
-    fHotColumn = bytes[3] % kSize;
+    fShape.hotRow = bytes[2] % kSize;
+    fShape.hotColumn = bytes[3] % kSize;
     const uint8* image = bytes + 4;
     const uint8* mask = image + 2 * kSize;
     for (int y = 0; y < kSize; ++y) {
-        fImage[y] = image[2 * y] << 8 | image[2 * y + 1];
-        fMask[y] = mask[2 * y] << 8 | mask[2 * y + 1];
+        fShape.image[y] = image[2 * y] << 8 | image[2 * y + 1];
+        fShape.mask[y] = mask[2 * y] << 8 | mask[2 * y + 1];
     }
 }
 
+void BApplication::SetCursor(const BCursor* cursor)
+{
+    kit::set_application_cursor(cursor ? *cursor : BCursor());
+}
+
+namespace kit {
+
 void set_application_cursor(const BCursor& cursor)
 {
-    Desktop::Get().SetCursor(cursor);
+    Desktop::Get().SetCursor(cursor.Shape());
 }
 
 BCursor application_cursor()
 {
-    return Desktop::Get().Cursor();
+    return BCursor(Desktop::Get().Cursor());
+}
+
 }

@@ -5,6 +5,9 @@
 
 #include <cstring>
 
+using kit::ScaledFont;
+using kit::ScaledFontOf;
+
 namespace {
 
 constexpr float kLargestSize = 1000;
@@ -18,7 +21,7 @@ std::vector<std::string_view> CharactersOf(std::string_view text)
     std::vector<std::string_view> characters;
     while (!text.empty()) {
         const char* start = text.data();
-        TakeUtf8Character(text);
+        kit::TakeUtf8Character(text);
         characters.emplace_back(start, text.data() - start);
     }
     return characters;
@@ -64,17 +67,18 @@ float BFont::StringWidth(const char* text, int32 length) const
 
 float BFont::StringWidth(std::string_view text) const
 {
-    return ScaledFont::Of(*this).Width(text);
+    return ScaledFontOf(*this).Width(text);
 }
 
 void BFont::GetHeight(font_height* height) const
 {
-    *height = ScaledFont::Of(*this).Height();
+    const ScaledFont::Metrics& metrics = ScaledFontOf(*this).Height();
+    *height = { metrics.ascent, metrics.descent, metrics.leading };
 }
 
 void BFont::TruncateString(std::string* text, uint32 mode, float width) const
 {
-    ScaledFont& font = ScaledFont::Of(*this);
+    ScaledFont& font = ScaledFontOf(*this);
     if (font.Width(*text) <= width)
         return;
     float room = width - font.Width(B_UTF8_ELLIPSIS);
@@ -98,4 +102,15 @@ void BFont::TruncateString(std::string* text, uint32 mode, float width) const
     }
     if (front != back)
         text->replace(front->data() - text->data(), back[-1].end() - front->begin(), B_UTF8_ELLIPSIS);
+}
+
+namespace kit {
+
+ScaledFont& ScaledFontOf(const BFont& font)
+{
+    const FontFile::Style style { font.IsFixed(), (font.Face() & B_BOLD_FACE) != 0,
+        (font.Face() & B_ITALIC_FACE) != 0 };
+    return ScaledFont::Of(style, font.Size(), font.Rotation());
+}
+
 }

@@ -78,3 +78,12 @@ private:
 extern const BFont* const be_plain_font;
 extern const BFont* const be_bold_font;
 extern const BFont* const be_fixed_font;
+
+namespace kit {
+
+class ScaledFont;
+
+// The glyphs of the font at its size and angle.
+ScaledFont& ScaledFontOf(const BFont& font);
+
+}

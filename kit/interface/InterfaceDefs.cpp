@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+using kit::Backend;
+
 rgb_color tint_color(rgb_color color, float tint)
 {
     const auto shade = [tint](uint8 channel) {

@@ -3,6 +3,8 @@
 #include "kit/interface/Theme.h"
 #include "kit/interface/View.h"
 
+namespace theme = kit::theme;
+
 BListItem::BListItem(uint32 outlineLevel, bool expanded)
     : fOutlineLevel(outlineLevel)
     , fItemExpanded(expanded)

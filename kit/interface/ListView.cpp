@@ -7,6 +7,11 @@
 #include <unordered_set>
 #include <utility>
 
+using kit::CurrentInput;
+using kit::FitScrollBar;
+using kit::Invocation;
+namespace theme = kit::theme;
+
 BListView::BListView(BRect frame, const char* name, list_view_type type, uint32 resizingMode, uint32 flags)
     : BView(frame, name, resizingMode, flags | B_WILL_DRAW | B_FRAME_EVENTS | B_FULL_UPDATE_ON_RESIZE)
     , fType(type)

@@ -7,7 +7,12 @@
 #include "kit/interface/SeparatorItem.h"
 #include "kit/interface/Theme.h"
 
-using namespace menu_metrics;
+using kit::MenuLock;
+using kit::MenuTracker;
+using kit::StoreSize;
+namespace theme = kit::theme;
+
+using namespace kit::menu_metrics;
 
 BMenu::BMenu(const char* name, menu_layout layout)
     : BMenu(BRect(0, 0, 0, 0), name, B_FOLLOW_NONE, B_WILL_DRAW, layout)

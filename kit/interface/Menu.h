@@ -71,7 +71,7 @@ protected:
 
 private:
     friend class BMenuItem;
-    friend struct MenuSheet;
+    friend struct kit::MenuSheet;
 
     void ItemMarked(BMenuItem& item);
     BRect LayOutColumn();

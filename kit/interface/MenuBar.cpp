@@ -5,6 +5,14 @@
 #include "kit/interface/MenuTracker.h"
 #include "kit/interface/Theme.h"
 
+using kit::MenuItemHandle;
+using kit::MenuLock;
+using kit::MenuRequest;
+using kit::MenuSheet;
+using kit::MenuTracker;
+using kit::StoreSize;
+namespace theme = kit::theme;
+
 namespace {
 
 // From the open menu, with the number of the "opening" and the "title" that is open now; -1 when it has closed.

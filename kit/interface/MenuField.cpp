@@ -2,6 +2,8 @@
 
 #include "kit/interface/Theme.h"
 
+namespace theme = kit::theme;
+
 namespace {
 
 constexpr float kLabelInset = 7;

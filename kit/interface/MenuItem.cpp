@@ -7,7 +7,12 @@
 #include "kit/interface/Theme.h"
 #include "kit/interface/Window.h"
 
-using namespace menu_metrics;
+using kit::Invocation;
+using kit::MenuLock;
+using kit::StoreSize;
+namespace theme = kit::theme;
+
+using namespace kit::menu_metrics;
 
 BMenuItem::BMenuItem(const char* label, BMessage* message, char shortcut, uint32 modifiers)
     : BInvoker(message, BMessenger())

@@ -6,6 +6,10 @@
 #include <memory>
 #include <string>
 
+namespace kit {
+struct MenuSheet;
+}
+
 class BMenu;
 
 // An entry of a menu. It owns its message and its submenu. Without a target of its own it sends to the window whose
@@ -48,7 +52,7 @@ protected:
 
 private:
     friend class BMenu;
-    friend struct MenuSheet;
+    friend struct kit::MenuSheet;
 
     void Changed();
     float TrailerWidth() const;

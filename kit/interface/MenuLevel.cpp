@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+namespace kit {
+
 namespace {
 
 // The border, and above and below it a little space.
@@ -122,4 +124,6 @@ void MenuLevel::KeepInside(BRect area)
 float MenuLevel::MaxScroll() const
 {
     return std::max(fSheet->bounds.Height() - Viewport().Height(), 0.0f);
+}
+
 }

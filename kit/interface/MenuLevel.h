@@ -2,6 +2,8 @@
 
 #include "kit/interface/MenuSheet.h"
 
+namespace kit {
+
 // One open menu or submenu: where it is on the screen, how far it is scrolled, and which entry is selected.
 // A menu too tall for the screen scrolls between two arrow bands.
 class MenuLevel {
@@ -42,3 +44,5 @@ private:
     float fScroll = 0;
     int32 fSelected = -1;
 };
+
+}

@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+namespace kit {
+
 // A pop-up menu belongs to no window, yet its owner may change or delete it while the open menu's thread
 // delivers a choice. This one lock, held for moments only, keeps the two apart. No looper is locked under it.
 class MenuLock {
@@ -18,3 +20,5 @@ private:
         return mutex;
     }
 };
+
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace kit {
+
 // The spacing of menu items, in pixels.
 namespace menu_metrics {
 
@@ -13,5 +15,7 @@ constexpr float kTitlePadding = 9;
 // Above and below an item's content.
 constexpr float kVerticalPadding = 3;
 constexpr float kRowPadding = 2;
+
+}
 
 }

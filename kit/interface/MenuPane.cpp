@@ -3,6 +3,8 @@
 #include "kit/interface/Theme.h"
 #include "kit/interface/Window.h"
 
+namespace kit {
+
 MenuPane::MenuPane(MenuLevel level)
     : BView(level.Frame().OffsetToCopy(0, 0), "menu", B_FOLLOW_ALL, B_WILL_DRAW)
     , fLevel(std::move(level))
@@ -55,4 +57,6 @@ void MenuPane::DrawScrollArrows()
         fLevel.CanScroll(-1) ? theme::kGlyph : theme::kFaintBorder);
     theme::DrawArrow(*this, theme::Center(BRect(viewport.LeftBottom(), bounds.RightBottom())), theme::Direction::Down,
         fLevel.CanScroll(1) ? theme::kGlyph : theme::kFaintBorder);
+}
+
 }

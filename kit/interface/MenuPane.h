@@ -3,6 +3,8 @@
 #include "kit/interface/MenuLevel.h"
 #include "kit/interface/View.h"
 
+namespace kit {
+
 // Fills the window of an open menu and draws it.
 class MenuPane : public BView {
 public:
@@ -19,3 +21,5 @@ private:
 
     MenuLevel fLevel;
 };
+
+}

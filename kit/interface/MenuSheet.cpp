@@ -3,6 +3,8 @@
 #include "kit/interface/Menu.h"
 #include "kit/interface/MenuLock.h"
 
+namespace kit {
+
 std::shared_ptr<const MenuSheet> MenuSheet::Record(BMenu& menu)
 {
     const MenuLock lock;
@@ -25,4 +27,6 @@ std::shared_ptr<const MenuSheet> MenuSheet::Record(BMenu& menu)
 BMenuItem* MenuSheet::Resolve(const MenuItemHandle& handle)
 {
     return handle && *handle && (*handle)->Menu() ? *handle : nullptr;
+}
+
 }

@@ -10,6 +10,8 @@
 class BMenu;
 class BMenuItem;
 
+namespace kit {
+
 // These turn null, under the MenuLock, when their object is deleted.
 using MenuHandle = std::shared_ptr<BMenu*>;
 using MenuItemHandle = std::shared_ptr<BMenuItem*>;
@@ -37,3 +39,5 @@ struct MenuSheet {
     BRect bounds;
     bool hasTriggers;
 };
+
+}

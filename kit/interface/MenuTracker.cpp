@@ -6,6 +6,8 @@
 
 #include <utility>
 
+namespace kit {
+
 namespace {
 
 constexpr float kClickSlack = 4;
@@ -331,4 +333,6 @@ void MenuTracker::Refresh(size_t depth)
     auto* pane = static_cast<MenuPane*>(fPanes[depth].Target());
     pane->SetLevel(fLevels[depth]);
     pane->UnlockLooper();
+}
+
 }

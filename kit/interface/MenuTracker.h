@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 
+namespace kit {
+
 // What is to be opened: the menus of a bar, or a pop-up menu as a single title without extent.
 struct MenuRequest {
     struct Title {
@@ -75,3 +77,5 @@ private:
     bool fArmed = false;
     MenuItemHandle fChosen;
 };
+
+}

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace kit {
+
 namespace {
 
 constexpr std::array<rgb_color, 256> MakePalette()
@@ -48,4 +50,6 @@ uint8 palette_index(rgb_color color)
             nearest = index;
     }
     return nearest;
+}
+
 }

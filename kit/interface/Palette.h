@@ -2,6 +2,8 @@
 
 #include "kit/interface/GraphicsDefs.h"
 
+namespace kit {
+
 // The system colour map of B_CMAP8 bitmaps:
 //
 //     0 ..  31   greys from black to white (index * 255 / 31)
@@ -13,3 +15,5 @@ rgb_color palette_color(uint8 index);
 
 // The nearest entry; the transparent index for B_TRANSPARENT_COLOR.
 uint8 palette_index(rgb_color color);
+
+}

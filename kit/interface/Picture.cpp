@@ -3,6 +3,9 @@
 #include "kit/interface/Bitmap.h"
 #include "kit/interface/paint/DrawCommand.h"
 
+using kit::BitmapCopy;
+using kit::DrawCommand;
+
 BPicture::BPicture() = default;
 BPicture::BPicture(const BPicture& other) = default;
 BPicture& BPicture::operator=(const BPicture& other) = default;

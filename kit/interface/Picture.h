@@ -2,7 +2,9 @@
 
 #include <vector>
 
+namespace kit {
 struct DrawCommand;
+}
 
 // Drawing calls recorded between BView::BeginPicture() and EndPicture(), each with the colours,
 // mode, pen and font that it was made with and with a copy of any bitmap. Coordinates are the
@@ -17,9 +19,9 @@ public:
 
     bool IsEmpty() const;
     void MakeEmpty();
-    void Append(DrawCommand command);
-    const std::vector<DrawCommand>& Commands() const { return fCommands; }
+    void Append(kit::DrawCommand command);
+    const std::vector<kit::DrawCommand>& Commands() const { return fCommands; }
 
 private:
-    std::vector<DrawCommand> fCommands;
+    std::vector<kit::DrawCommand> fCommands;
 };

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace kit {
+
 // The pixel that a coordinate falls on. Whole numbers are pixel centres. Values that are absurdly
 // large or not a number end up far outside every surface.
 inline int ToPixel(float coordinate)
@@ -51,3 +53,5 @@ struct PixelRect {
 
     bool operator==(const PixelRect&) const = default;
 };
+
+}

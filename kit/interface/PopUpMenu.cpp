@@ -5,6 +5,12 @@
 
 #include <future>
 
+using kit::MenuItemHandle;
+using kit::MenuLock;
+using kit::MenuRequest;
+using kit::MenuSheet;
+using kit::MenuTracker;
+
 namespace {
 
 BMenuItem* Deliver(const MenuItemHandle& chosen, bool sendsMessage)

@@ -2,6 +2,10 @@
 
 #include "kit/interface/ControlSupport.h"
 
+using kit::ClickControl;
+using kit::StoreSize;
+namespace theme = kit::theme;
+
 BRadioButton::BRadioButton(
     BRect frame, const char* name, const char* label, BMessage* message, uint32 resizingMode, uint32 flags)
     : ClickControl(frame, name, label, message, resizingMode, flags | B_WILL_DRAW)

@@ -2,6 +2,9 @@
 
 #include <cairo.h>
 
+using kit::PixelRect;
+using kit::ToPixel;
+
 namespace {
 
 cairo_rectangle_int_t ToCairo(BRect rect)

@@ -22,7 +22,7 @@ public:
     BRect Frame() const;
     int32 CountRects() const;
     BRect RectAt(int32 index) const;
-    std::vector<PixelRect> Rects() const;
+    std::vector<kit::PixelRect> Rects() const;
     bool IsEmpty() const;
     bool Contains(BPoint point) const;
     bool Intersects(BRect rect) const;

@@ -3,6 +3,10 @@
 #include "kit/backend/Backend.h"
 #include "kit/interface/Palette.h"
 
+using kit::Backend;
+using kit::palette_color;
+using kit::palette_index;
+
 BScreen::BScreen(const BWindow*) { }
 
 BRect BScreen::Frame() const

@@ -4,6 +4,8 @@
 #include "kit/interface/Theme.h"
 #include "kit/support/OS.h"
 
+namespace theme = kit::theme;
+
 namespace {
 
 constexpr float kShortestThumb = 18;

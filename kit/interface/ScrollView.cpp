@@ -2,6 +2,8 @@
 
 #include "kit/interface/Theme.h"
 
+namespace theme = kit::theme;
+
 namespace {
 
 // Targets that know their size set a range of their own.

@@ -4,6 +4,9 @@
 #include "kit/interface/Menu.h"
 #include "kit/interface/Theme.h"
 
+using kit::StoreSize;
+namespace theme = kit::theme;
+
 BSeparatorItem::BSeparatorItem()
     : BMenuItem("", nullptr)
 {

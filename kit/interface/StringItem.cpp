@@ -3,6 +3,8 @@
 #include "kit/interface/Theme.h"
 #include "kit/interface/View.h"
 
+namespace theme = kit::theme;
+
 namespace {
 
 constexpr float kTextInset = 4;

@@ -3,6 +3,9 @@
 #include "kit/interface/ControlSupport.h"
 #include "kit/interface/Theme.h"
 
+using kit::StoreSize;
+namespace theme = kit::theme;
+
 BStringView::BStringView(BRect frame, const char* name, const char* text, uint32 resizingMode, uint32 flags)
     : BView(frame, name, resizingMode, flags | B_WILL_DRAW | B_FULL_UPDATE_ON_RESIZE)
     , fText(text ? text : "")

@@ -3,6 +3,9 @@
 #include "kit/interface/ControlSupport.h"
 #include "kit/interface/Theme.h"
 
+using kit::StoreSize;
+namespace theme = kit::theme;
+
 namespace {
 
 constexpr float kFrameWidth = 2;

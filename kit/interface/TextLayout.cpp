@@ -3,6 +3,8 @@
 #include "kit/interface/Theme.h"
 #include "kit/support/Utf8.h"
 
+namespace kit {
+
 TextLayout::TextLayout(std::string text, const BFont& font, float tabWidth, std::optional<float> wrapWidth)
     : fText(std::move(text))
     , fFont(font)
@@ -117,4 +119,6 @@ int32 TextLayout::FittingEnd(int32 start, int32 end, float width) const
         offset = next;
     }
     return end;
+}
+
 }

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace kit {
+
 // Breaks a UTF-8 text into lines and maps byte offsets to places in a line.
 // Tabs advance to the next tab stop.
 class TextLayout {
@@ -50,3 +52,5 @@ private:
     float fLineHeight = 1;
     std::vector<Line> fLines { Line { 0, 0, 0 } };
 };
+
+}

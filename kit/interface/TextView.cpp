@@ -8,6 +8,11 @@
 
 #include <cstring>
 
+using kit::FitScrollBar;
+using kit::TextLayout;
+namespace theme = kit::theme;
+namespace utf8 = kit::utf8;
+
 BTextView::BTextView(BRect frame, const char* name, BRect textRect, uint32 resizingMode, uint32 flags)
     : BTextView(frame, name, textRect, nullptr, nullptr, resizingMode, flags)
 {

@@ -106,12 +106,12 @@ private:
     bool HandleControlLetter(int32 letter);
 
     std::string fText;
-    TextLayout fLayout;
+    kit::TextLayout fLayout;
     BFont fFont;
     rgb_color fColor;
     BRect fTextRect;
     alignment fAlignment = B_ALIGN_LEFT;
-    float fTabWidth = TextLayout::kDefaultTabWidth;
+    float fTabWidth = kit::TextLayout::kDefaultTabWidth;
     int32 fMaxBytes = std::numeric_limits<int32>::max();
     // The selection lies between the anchor and the caret, in either order.
     int32 fAnchor = 0;

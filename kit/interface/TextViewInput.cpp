@@ -5,6 +5,10 @@
 #include "kit/interface/TextView.h"
 #include "kit/support/Utf8.h"
 
+using kit::CurrentInput;
+using kit::TextLayout;
+namespace utf8 = kit::utf8;
+
 namespace {
 
 constexpr const char* kPlainText = "text/plain";

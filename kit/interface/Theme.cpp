@@ -2,6 +2,8 @@
 
 #include "kit/interface/View.h"
 
+namespace kit {
+
 namespace theme {
 
 namespace {
@@ -164,6 +166,8 @@ BPoint MarkedLabelSize(const BView& view, const char* label)
 {
     return { std::ceil(kMarkSize + kMarkGap + view.StringWidth(label) + 3),
         std::max(kMarkSize + 2, LineHeight(view.Font()) + 3) };
+}
+
 }
 
 }

@@ -8,6 +8,8 @@
 class BFont;
 class BView;
 
+namespace kit {
+
 // The look that all controls share. The drawing functions leave the view's drawing state as they found it.
 namespace theme {
 
@@ -55,5 +57,7 @@ void DrawTick(BView& view, BPoint center, rgb_color color);
 BRect MarkFrame(const BView& view);
 void DrawMarkLabel(BView& view, const char* label, bool enabled);
 BPoint MarkedLabelSize(const BView& view, const char* label);
+
+}
 
 }

@@ -7,6 +7,8 @@
 
 #include <mutex>
 
+namespace kit {
+
 namespace {
 
 constexpr float kWidestTip = 400;
@@ -61,4 +63,6 @@ void show_tool_tip(const char* text, BPoint screenPointer)
 void hide_tool_tip()
 {
     ReplaceTip({});
+}
+
 }

@@ -14,6 +14,10 @@
 #include <cstring>
 #include <utility>
 
+using kit::Desktop;
+using kit::PointerState;
+using kit::ViewWalk;
+
 namespace {
 
 constexpr float kWheelSteps = 3;

@@ -18,9 +18,13 @@ class BPicture;
 class BRegion;
 class BScrollBar;
 class BWindow;
+
+namespace kit {
 struct DrawCommand;
 struct Paint;
 struct Shape;
+class WindowSurface;
+}
 
 // Resizing modes: which edges of the parent a view keeps its distance to. Left and top are assumed
 // when nothing is said about an axis.
@@ -276,7 +280,7 @@ public:
 
 private:
     friend class BWindow;
-    friend class WindowSurface;
+    friend class kit::WindowSurface;
 
     struct State {
         BFont font;
@@ -303,10 +307,10 @@ private:
     void FollowParent(float dx, float dy);
     void InvalidateFrame();
     bool ScrollByWheel(const BMessage& message);
-    Paint CurrentPaint(pattern tile) const;
+    kit::Paint CurrentPaint(pattern tile) const;
     bool CanDraw() const;
-    void DrawShape(Shape shape, pattern tile);
-    void Submit(DrawCommand&& command);
+    void DrawShape(kit::Shape shape, pattern tile);
+    void Submit(kit::DrawCommand&& command);
 
     BRect fFrame;
     BPoint fScroll { 0, 0 };

@@ -10,6 +10,15 @@
 #include <numbers>
 #include <utility>
 
+using kit::BitmapCopy;
+using kit::DrawCommand;
+using kit::FilledRect;
+using kit::Paint;
+using kit::PixelRect;
+using kit::Shape;
+using kit::TextRun;
+using kit::ToPixel;
+
 namespace {
 
 constexpr float kFullCircle = 360;

@@ -6,6 +6,8 @@
 #include "kit/interface/paint/VectorCanvas.h"
 #include "kit/interface/window/ViewWalk.h"
 
+namespace kit {
+
 namespace {
 
 void EraseAndDraw(BView& view)
@@ -67,4 +69,6 @@ void draw_view_tree(BView* view, BRect rect, cairo_t* context)
     cairo_translate(context, -ToPixel(rect.left), -ToPixel(rect.top));
     PrintTree(*view, rect, context);
     cairo_restore(context);
+}
+
 }

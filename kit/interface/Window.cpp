@@ -10,6 +10,18 @@
 #include "kit/interface/window/WindowSurface.h"
 #include "kit/support/Autolock.h"
 
+using kit::Desktop;
+using kit::KeyRouter;
+using kit::kMinimizeRequest;
+using kit::kMoveRequest;
+using kit::kResizeRequest;
+using kit::MouseRouter;
+using kit::SizeLimits;
+using kit::ToPixel;
+using kit::WindowPort;
+using kit::WindowState;
+using kit::WindowSurface;
+
 namespace {
 
 // X11 keeps coordinates in 16 bits.
@@ -72,8 +84,8 @@ BWindow::BWindow(BRect frame, const char* title, window_type type, uint32 flags,
 
 BWindow::BWindow(BRect frame, const char* title, window_look look, window_feel feel, uint32 flags, uint32)
     : BLooper(title)
-    , fPort(std::make_shared<WindowPort>(
-          this, WindowState { Sane(frame), title != nullptr ? title : "", look, feel, flags }, [this] { Wake(); }))
+    , fPort(std::make_shared<WindowPort>(BMessenger(this),
+          WindowState { Sane(frame), title != nullptr ? title : "", look, feel, flags }, [this] { Wake(); }))
     , fSurface(std::make_unique<WindowSurface>(Bounds(), [this] { WakeIfAsleep(); }))
     , fMouse(std::make_unique<MouseRouter>(*this, *fPort))
     , fKeys(std::make_unique<KeyRouter>(*this, fSurface->Root()))
@@ -83,7 +95,7 @@ BWindow::BWindow(BRect frame, const char* title, window_look look, window_feel f
 }
 
 BWindow::BWindow(BBitmap& bitmap)
-    : fPort(std::make_shared<WindowPort>(this, WindowState { bitmap.Pixels().ToRect(), "" }, [] {}))
+    : fPort(std::make_shared<WindowPort>(BMessenger(this), WindowState { bitmap.Pixels().ToRect(), "" }, [] {}))
     , fSurface(std::make_unique<WindowSurface>(bitmap))
     , fMouse(std::make_unique<MouseRouter>(*this, *fPort))
     , fKeys(std::make_unique<KeyRouter>(*this, fSurface->Root()))

@@ -13,12 +13,15 @@ class BBitmap;
 class BButton;
 class BMenuBar;
 class BView;
+
+namespace kit {
 class KeyRouter;
 class MouseRouter;
 class NativeWindow;
 class WindowPort;
 class WindowSurface;
 struct PointerState;
+}
 
 // A looper with a place on the screen. It is born hidden and unlocked; the first Show() starts its
 // thread. It owns itself and its views and ends with Quit().
@@ -144,7 +147,7 @@ protected:
 private:
     friend class BBitmap;
     friend class BView;
-    friend class KeyRouter;
+    friend class kit::KeyRouter;
 
     // The hidden window of a bitmap that accepts views.
     explicit BWindow(BBitmap& bitmap);
@@ -160,13 +163,13 @@ private:
     void WakeIfAsleep() const;
     bool CanUpdate() const;
     bigtime_t ServeDisplay() const;
-    PointerState PollPointer();
+    kit::PointerState PollPointer();
 
-    const std::shared_ptr<WindowPort> fPort;
-    const std::unique_ptr<WindowSurface> fSurface;
-    const std::unique_ptr<MouseRouter> fMouse;
-    const std::unique_ptr<KeyRouter> fKeys;
-    std::unique_ptr<NativeWindow> fNative;
+    const std::shared_ptr<kit::WindowPort> fPort;
+    const std::unique_ptr<kit::WindowSurface> fSurface;
+    const std::unique_ptr<kit::MouseRouter> fMouse;
+    const std::unique_ptr<kit::KeyRouter> fKeys;
+    std::unique_ptr<kit::NativeWindow> fNative;
     BMenuBar* fKeyMenuBar = nullptr;
     BButton* fDefaultButton = nullptr;
     // As the frame hooks last told it.

@@ -15,6 +15,11 @@
 
 #include <utility>
 
+using kit::Backend;
+using kit::PixelRect;
+using kit::PointerState;
+using kit::ViewWalk;
+
 namespace {
 
 // Updates wait for the queue to empty, so that a burst of messages is drawn once; but not for ever.
@@ -25,6 +30,11 @@ constexpr bigtime_t kWaitingPause = 4'000;
 
 // The batch of the views' frame hooks.
 constexpr uint32 kFrameHooks = '_VFH';
+
+kit::PixelView ViewOf(const BBitmap& pixels)
+{
+    return { static_cast<const uint8*>(pixels.Bits()), pixels.Columns(), pixels.Rows(), pixels.BytesPerRow() };
+}
 
 }
 
@@ -197,7 +207,7 @@ bigtime_t BWindow::ServeDisplay() const
         return B_INFINITE_TIMEOUT;
     if (fUpdatesDisabled == 0) {
         if (const std::vector<PixelRect> parts = fSurface->TakeUnshown(); !parts.empty())
-            fNative->Present(fSurface->Pixels(), parts);
+            fNative->Present(ViewOf(fSurface->Pixels()), parts);
     }
     return fNative->Serve();
 }

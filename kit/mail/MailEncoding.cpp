@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace kit {
+
 namespace {
 
 constexpr size_t kMaxLineLength = 76;
@@ -136,4 +138,6 @@ std::string EncodeQuotedPrintable(std::string_view text)
         column += piece.size();
     }
     return column > 0 ? encoded + "=\n" : encoded;
+}
+
 }

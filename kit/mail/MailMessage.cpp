@@ -13,6 +13,12 @@
 #include <sstream>
 #include <unistd.h>
 
+using kit::DirectoryPath;
+using kit::EncodeQuotedPrintable;
+using kit::EncodeSubject;
+using kit::ParseMailAddresses;
+using kit::WriteFileAtomically;
+
 namespace {
 
 constexpr mode_t kPrivateFolder = 0700;

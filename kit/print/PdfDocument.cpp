@@ -2,6 +2,8 @@
 
 #include <cairo-pdf.h>
 
+namespace kit {
+
 namespace {
 
 cairo_status_t AppendBytes(void* bytes, const unsigned char* data, unsigned length)
@@ -43,4 +45,6 @@ std::optional<std::string> PdfDocument::Finish()
     if (fPageCount == 0 || !IsSound())
         return std::nullopt;
     return fBytes;
+}
+
 }

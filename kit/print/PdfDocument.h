@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+namespace kit {
+
 // A PDF document drawn with Cairo and kept in memory. Its unit is the point.
 class PdfDocument {
 public:
@@ -26,3 +28,5 @@ private:
     cairo_surface_t* fSurface;
     cairo_t* fContext;
 };
+
+}

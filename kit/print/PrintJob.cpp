@@ -12,6 +12,12 @@
 
 #include <algorithm>
 
+using kit::DirectoryPath;
+using kit::draw_view_tree;
+using kit::PdfDocument;
+using kit::status_text;
+using kit::WriteFileAtomically;
+
 namespace {
 
 // A4, in points.

@@ -8,7 +8,10 @@
 #include <string>
 
 class BView;
+
+namespace kit {
 class PdfDocument;
+}
 
 // Prints views. The pages become a PDF document, which goes to the default printer when CUPS has one
 // and otherwise to a file in the home folder; an alert then says where. One view pixel is one point,
@@ -45,5 +48,5 @@ private:
 
     std::string fName;
     bool fLandscape = false;
-    std::unique_ptr<PdfDocument> fDocument;
+    std::unique_ptr<kit::PdfDocument> fDocument;
 };

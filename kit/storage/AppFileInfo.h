@@ -9,7 +9,7 @@ public:
 
     status_t GetSignature(char* signature) const
     {
-        return CopyMimeText(fNode->ReadAttrString(kSignatureAttribute).value_or(""), signature);
+        return kit::CopyMimeText(fNode->ReadAttrString(kSignatureAttribute).value_or(""), signature);
     }
 
     status_t SetSignature(const char* signature) { return fNode->WriteAttrString(kSignatureAttribute, signature); }

@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <tuple>
 
+namespace kit {
+
 namespace {
 
 constexpr mode_t kPermissionBits = 0777;
@@ -111,4 +113,6 @@ status_t WriteFileAtomically(const std::string& path, std::string_view contents,
     else if (!replaces)
         DiscardAttributeFile(target);
     return status;
+}
+
 }

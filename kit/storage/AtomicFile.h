@@ -6,6 +6,8 @@
 #include <string_view>
 #include <sys/types.h>
 
+namespace kit {
+
 inline constexpr size_t kDefaultReadLimit = size_t { 256 } << 20;
 
 // Reads a regular file. Answers B_ENTRY_NOT_FOUND for a missing file and B_FILE_TOO_LARGE for one
@@ -19,3 +21,5 @@ status_t ReadWholeFile(const std::string& path, std::string& contents, size_t li
 // write-protected. A symbolic link is written through. A link or file that another user planted in a
 // shared temporary folder is refused. The file's folder must exist.
 status_t WriteFileAtomically(const std::string& path, std::string_view contents, mode_t mode = 0644);
+
+}

@@ -13,6 +13,8 @@
 #include <set>
 #include <sys/file.h>
 
+namespace kit {
+
 namespace {
 
 constexpr std::string_view kSignature = "KITATTR1\n";
@@ -166,4 +168,6 @@ status_t EditAttributes(const std::string& filePath, const std::function<status_
     if (edited.empty())
         return unlink(path.c_str()) == 0 ? B_OK : status_from_errno(errno);
     return WriteFileAtomically(path, FlattenAttributes(edited), AttributeFileMode(filePath));
+}
+
 }

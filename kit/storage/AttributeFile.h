@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace kit {
+
 // The typed attributes of the file NAME live in ".NAME.attr" beside it, because extended attributes
 // are too small on ext4, missing on other file systems, and lost by most archivers.
 //
@@ -37,3 +39,5 @@ status_t LoadAttributes(const std::string& filePath, AttributeMap& attributes);
 // Loads the attributes, lets `edit` change them and, when it answers B_OK, stores them; no other thread
 // or kit program gets in between. A damaged attribute file is set aside rather than overwritten.
 status_t EditAttributes(const std::string& filePath, const std::function<status_t(AttributeMap&)>& edit);
+
+}

@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <unistd.h>
 
+using kit::IsKitFileName;
+using kit::status_from_errno;
+
 namespace fs = std::filesystem;
 
 status_t BDirectory::SetTo(const char* path)

@@ -7,6 +7,10 @@
 #include <cstdio>
 #include <filesystem>
 
+using kit::AttributeFilePath;
+using kit::DiscardAttributeFile;
+using kit::status_from_errno;
+
 namespace fs = std::filesystem;
 
 status_t BEntry::SetTo(const char* path, bool traverse)

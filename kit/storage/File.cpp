@@ -5,6 +5,12 @@
 
 #include <cerrno>
 
+using kit::DiscardAttributeFile;
+using kit::FileDescriptor;
+using kit::OpenRegularFile;
+using kit::status_from_errno;
+using kit::WriteFully;
+
 status_t BFile::SetTo(const char* path, uint32 openMode)
 {
     if (!path)

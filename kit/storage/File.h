@@ -39,6 +39,6 @@ public:
     status_t SetSize(off_t size) override;
 
 private:
-    FileDescriptor fDescriptor;
+    kit::FileDescriptor fDescriptor;
     uint32 fOpenMode = B_READ_ONLY;
 };

@@ -4,6 +4,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+namespace kit {
+
 status_t OpenRegularFile(const char* path, int flags, FileDescriptor& file)
 {
     FileDescriptor opened(open(path, flags | O_CLOEXEC | O_NONBLOCK, 0644));
@@ -26,4 +28,6 @@ status_t WriteFully(const FileDescriptor& file, off_t position, std::string_view
         position += count;
     }
     return B_OK;
+}
+
 }

@@ -6,6 +6,8 @@
 #include <unistd.h>
 #include <utility>
 
+namespace kit {
+
 // Owns a file descriptor, which may be the -1 of a failed call.
 class FileDescriptor {
 public:
@@ -43,3 +45,5 @@ status_t OpenRegularFile(const char* path, int flags, FileDescriptor& file);
 
 // Writes all the bytes, however many calls that takes.
 status_t WriteFully(const FileDescriptor& file, off_t position, std::string_view bytes);
+
+}

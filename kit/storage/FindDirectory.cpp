@@ -3,12 +3,15 @@
 #include "kit/storage/Directory.h"
 #include "kit/storage/Path.h"
 #include "kit/storage/ProgramFolder.h"
+#include "kit/support/ProgramIdentity.h"
 #include "kit/support/Spawn.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <pwd.h>
 #include <unistd.h>
+
+namespace kit {
 
 namespace {
 
@@ -36,7 +39,7 @@ std::string Home()
 
 std::string ProgramDataFolder()
 {
-    return DirectoryPath(B_USER_DATA_DIRECTORY) + "/" KIT_PROGRAM_NAME;
+    return DirectoryPath(B_USER_DATA_DIRECTORY) + "/" + ProgramIdentity::Current().name;
 }
 
 }
@@ -53,7 +56,7 @@ std::string DirectoryPath(directory_which which)
     case B_SYSTEM_TEMP_DIRECTORY:
         return FolderFromEnvironment("TMPDIR", "/tmp");
     case B_PROGRAM_DIRECTORY:
-        return ChooseProgramFolder(std::filesystem::path(kit::ExecutablePath()).parent_path(), ProgramDataFolder());
+        return ChooseProgramFolder(std::filesystem::path(ExecutablePath()).parent_path(), ProgramDataFolder());
     case B_PROGRAM_DATA_DIRECTORY:
         return ProgramDataFolder();
     case B_SHARED_PROJECTS_DIRECTORY:
@@ -62,8 +65,10 @@ std::string DirectoryPath(directory_which which)
     return {};
 }
 
+}
+
 status_t find_directory(directory_which which, BPath* path, bool create)
 {
-    const status_t status = path->SetTo(DirectoryPath(which).c_str());
+    const status_t status = path->SetTo(kit::DirectoryPath(which).c_str());
     return status == B_OK && create ? create_directory(path->Path()) : status;
 }

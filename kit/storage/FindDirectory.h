@@ -22,8 +22,12 @@ enum directory_which {
     B_SHARED_PROJECTS_DIRECTORY, // "shared" in B_PROGRAM_DATA_DIRECTORY
 };
 
+namespace kit {
+
 // The folder's absolute path, without a final slash. The folder need not exist.
 std::string DirectoryPath(directory_which which);
+
+}
 
 // As DirectoryPath; with `create`, a missing folder is made, together with its parents.
 status_t find_directory(directory_which which, BPath* path, bool create = false);

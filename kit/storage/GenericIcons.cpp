@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace kit {
+
 namespace {
 
 constexpr int32 kSide = 16;
@@ -85,4 +87,6 @@ void DrawFolderIcon(BBitmap& icon)
 void DrawDocumentIcon(BBitmap& icon)
 {
     Draw(kDocument, icon);
+}
+
 }

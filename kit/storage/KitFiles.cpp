@@ -3,6 +3,8 @@
 #include <atomic>
 #include <unistd.h>
 
+namespace kit {
+
 namespace {
 
 constexpr std::string_view kAttributeSuffix = ".attr";
@@ -36,4 +38,6 @@ bool IsKitFileName(std::string_view name)
 void DiscardAttributeFile(const std::string& filePath)
 {
     unlink(AttributeFilePath(filePath).c_str());
+}
+
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace kit {
+
 // The hidden files that the kit keeps among the user's.
 
 // ".NAME.attr" beside the file NAME.
@@ -16,3 +18,5 @@ bool IsKitFileName(std::string_view name);
 // For a file that was just made or removed: whatever attributes lie under its name belong to a file
 // that is gone.
 void DiscardAttributeFile(const std::string& filePath);
+
+}

@@ -13,5 +13,9 @@ enum icon_size {
     B_LARGE_ICON = 32,
 };
 
+namespace kit {
+
 // Fills a buffer of B_MIME_TYPE_LENGTH bytes; B_ENTRY_NOT_FOUND for an empty text.
 status_t CopyMimeText(const std::string& text, char* buffer);
+
+}

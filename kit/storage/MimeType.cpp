@@ -3,7 +3,6 @@
 #include "kit/app/Application.h"
 #include "kit/app/Message.h"
 #include "kit/app/Roster.h"
-#include "kit/desktop/Registration.h"
 #include "kit/interface/Bitmap.h"
 #include "kit/storage/Directory.h"
 #include "kit/storage/File.h"
@@ -11,6 +10,8 @@
 #include "kit/storage/GenericIcons.h"
 #include "kit/storage/NodeInfo.h"
 #include "kit/storage/Path.h"
+#include "kit/storage/Registration.h"
+#include "kit/support/ProgramIdentity.h"
 
 #include <algorithm>
 #include <iterator>
@@ -33,13 +34,8 @@ struct KnownExtension {
     const char* type;
 };
 
-// Project files and templates are here, so that they are recognised before any type was installed.
+// These, and the program's own file types, are recognised before any type was installed.
 constexpr KnownExtension kKnownExtensions[] = {
-    { "hvn", "text/x-WQ-File" },
-    { "wqo", "text/x-WQ-File" },
-    { "wqw", "text/x-WQ-File" },
-    { "wtp", "text/plain" },
-    { "otp", "text/plain" },
     { "txt", "text/plain" },
     { "csv", "text/csv" },
     { "xml", "text/xml" },
@@ -55,7 +51,7 @@ constexpr KnownExtension kKnownExtensions[] = {
 
 std::string DatabaseFolder()
 {
-    return DirectoryPath(B_PROGRAM_DATA_DIRECTORY) + "/filetypes";
+    return kit::DirectoryPath(B_PROGRAM_DATA_DIRECTORY) + "/filetypes";
 }
 
 // Such a word is harmless as a file name and in the desktop's files.
@@ -92,7 +88,7 @@ status_t BMimeType::Install()
     const std::string description = Text(Text(kLongDescription).empty() ? kShortDescription : kLongDescription);
     status_t status = CreateRecord();
     if (status == B_OK)
-        status = RegisterFileType(fType, description, Extensions());
+        status = kit::RegisterFileType(fType, description, Extensions());
     if (status == B_OK)
         status = PublishIcon(B_MINI_ICON);
     if (status == B_OK)
@@ -102,7 +98,7 @@ status_t BMimeType::Install()
 
 status_t BMimeType::GetShortDescription(char* description) const
 {
-    return CopyMimeText(Text(kShortDescription), description);
+    return kit::CopyMimeText(Text(kShortDescription), description);
 }
 
 status_t BMimeType::SetShortDescription(const char* description)
@@ -112,7 +108,7 @@ status_t BMimeType::SetShortDescription(const char* description)
 
 status_t BMimeType::GetLongDescription(char* description) const
 {
-    return CopyMimeText(Text(kLongDescription), description);
+    return kit::CopyMimeText(Text(kLongDescription), description);
 }
 
 status_t BMimeType::SetLongDescription(const char* description)
@@ -122,7 +118,7 @@ status_t BMimeType::SetLongDescription(const char* description)
 
 status_t BMimeType::GetPreferredApp(char* signature) const
 {
-    return CopyMimeText(Text(kPreferredApp), signature);
+    return kit::CopyMimeText(Text(kPreferredApp), signature);
 }
 
 status_t BMimeType::SetPreferredApp(const char* signature)
@@ -153,7 +149,7 @@ status_t BMimeType::SetFileExtensions(const BMessage* extensions)
 status_t BMimeType::GetIcon(BBitmap* icon, icon_size size) const
 {
     if (icon && fType == B_DIRECTORY_MIME_TYPE) {
-        DrawFolderIcon(*icon);
+        kit::DrawFolderIcon(*icon);
         return B_OK;
     }
     BNode record(RecordPath().c_str());
@@ -177,6 +173,10 @@ std::string BMimeType::GuessMimeType(std::string_view fileName)
     const auto matches
         = [&](const std::string& extension) { return strcasecmp(extension.c_str(), wanted.c_str()) == 0; };
 
+    for (const kit::ProgramIdentity::FileType& own : kit::ProgramIdentity::Current().fileTypes) {
+        if (matches(own.extension))
+            return own.type;
+    }
     for (const KnownExtension& known : kKnownExtensions) {
         if (matches(known.extension))
             return known.type;
@@ -210,7 +210,7 @@ std::vector<std::string> BMimeType::Extensions() const
 status_t BMimeType::PublishIcon(icon_size size) const
 {
     BBitmap icon(BRect(0, 0, size - 1, size - 1), B_CMAP8);
-    return GetIcon(&icon, size) == B_OK ? RegisterFileTypeIcon(fType, icon) : B_OK;
+    return GetIcon(&icon, size) == B_OK ? kit::RegisterFileTypeIcon(fType, icon) : B_OK;
 }
 
 // The running application is the only one whose executable is known.
@@ -224,7 +224,7 @@ status_t BMimeType::PublishRunningApplication() const
         if (type.Text(kPreferredApp) == application.signature)
             handled.push_back(type.fType);
     }
-    return RegisterApplication(KIT_PROGRAM_NAME, application.ref.Path(), handled);
+    return kit::RegisterApplication(kit::ProgramIdentity::Current().name, application.ref.Path(), handled);
 }
 
 std::string BMimeType::RecordPath() const

@@ -8,6 +8,13 @@
 #include <cstring>
 #include <filesystem>
 
+using kit::Attribute;
+using kit::AttributeMap;
+using kit::EditAttributes;
+using kit::IsValidAttributeName;
+using kit::LoadAttributes;
+using kit::status_from_errno;
+
 namespace {
 
 status_t FindAttribute(const BNode& node, const char* name, Attribute& attribute)

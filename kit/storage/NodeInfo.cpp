@@ -6,6 +6,12 @@
 
 #include <sys/xattr.h>
 
+using kit::CopyMimeText;
+using kit::DrawDocumentIcon;
+using kit::kLargeIconAttribute;
+using kit::kMiniIconAttribute;
+using kit::kTypeAttribute;
+
 namespace {
 
 constexpr const char* kPreferredAppAttribute = "BEOS:PREF_APP";
@@ -121,6 +127,8 @@ status_t BNodeInfo::GetTrackerIcon(const entry_ref* ref, BBitmap* icon, icon_siz
     return BNodeInfo(&node).GetTrackerIcon(icon, size);
 }
 
+namespace kit {
+
 std::string FileType(const std::string& path)
 {
     return TypeOf(BNode(path.c_str()));
@@ -130,4 +138,6 @@ status_t SetFileType(const std::string& path, const char* type)
 {
     BNode node(path.c_str());
     return node.InitCheck() == B_OK ? BNodeInfo(&node).SetType(type) : node.InitCheck();
+}
+
 }

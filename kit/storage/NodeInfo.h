@@ -7,9 +7,13 @@
 
 class BBitmap;
 
+namespace kit {
+
 inline constexpr const char* kTypeAttribute = "BEOS:TYPE";
 inline constexpr const char* kMiniIconAttribute = "BEOS:M:STD_ICON";
 inline constexpr const char* kLargeIconAttribute = "BEOS:L:STD_ICON";
+
+}
 
 // The type, icons and preferred application of a file. The node must outlive this object.
 // Buffers hold B_MIME_TYPE_LENGTH bytes and are emptied when there is no answer.
@@ -39,6 +43,10 @@ protected:
     BNode* fNode;
 };
 
+namespace kit {
+
 // Short forms for a file known by its path. The type is empty when the file is missing or has none.
 std::string FileType(const std::string& path);
 status_t SetFileType(const std::string& path, const char* type);
+
+}

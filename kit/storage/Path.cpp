@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+using kit::status_from_errno;
+
 status_t BPath::SetTo(const char* path, const char* leaf)
 {
     if (!path || !*path || (leaf && *leaf == '/')) {

@@ -2,12 +2,15 @@
 
 #include "kit/storage/KitFiles.h"
 #include "kit/storage/Node.h"
+#include "kit/support/ProgramIdentity.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
 #include <set>
 #include <unistd.h>
+
+namespace kit {
 
 namespace fs = std::filesystem;
 
@@ -54,7 +57,8 @@ std::string ResourceFolder(const std::string& executableFolder)
 {
     if (HoldsResources(executableFolder))
         return executableFolder;
-    return HoldsResources(KIT_INSTALLED_RESOURCES) ? KIT_INSTALLED_RESOURCES : KIT_BUILD_RESOURCES;
+    const ProgramIdentity& program = ProgramIdentity::Current();
+    return HoldsResources(program.installedResources) ? program.installedResources : program.buildResources;
 }
 
 }
@@ -73,4 +77,6 @@ std::string ChooseProgramFolder(const std::string& executableFolder, const std::
             std::fprintf(stderr, "%s: cannot copy the resources: %s\n", dataFolder.c_str(), error.message().c_str());
     }
     return dataFolder;
+}
+
 }

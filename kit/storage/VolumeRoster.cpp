@@ -2,6 +2,8 @@
 
 #include "kit/storage/FindDirectory.h"
 
+using kit::DirectoryPath;
+
 status_t BVolumeRoster::GetBootVolume(BVolume* volume) const
 {
     *volume = BVolume({ DirectoryPath(B_PROGRAM_DIRECTORY), DirectoryPath(B_PROGRAM_DATA_DIRECTORY),

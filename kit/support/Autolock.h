@@ -1,37 +1,36 @@
 #pragma once
 
-#include "kit/app/Looper.h"
 #include "kit/support/Locker.h"
 
-// Holds a lock or a looper's lock for a scope. The looper may be null or gone: ask IsLocked().
+// Holds a lock for a scope: that of a BLocker, a BLooper, or anything else with Lock() and Unlock(). What it is given
+// may be null, or a looper that is gone: ask IsLocked().
 class BAutolock {
 public:
     explicit BAutolock(BLocker& locker)
         : BAutolock(&locker)
     {
     }
-    explicit BAutolock(BLocker* locker)
-        : fLocker(locker && locker->Lock() ? locker : nullptr)
+    template <typename Lockable> explicit BAutolock(Lockable* lockable)
     {
-    }
-    explicit BAutolock(BLooper* looper)
-        : fLooper(looper && looper->Lock() ? looper : nullptr)
-    {
+        if (lockable && lockable->Lock())
+            fHeld = { lockable, [](void* held) { static_cast<Lockable*>(held)->Unlock(); } };
     }
     BAutolock(const BAutolock&) = delete;
     BAutolock& operator=(const BAutolock&) = delete;
 
     ~BAutolock()
     {
-        if (fLocker)
-            fLocker->Unlock();
-        if (fLooper)
-            fLooper->Unlock();
+        if (fHeld.lockable)
+            fHeld.unlock(fHeld.lockable);
     }
 
-    bool IsLocked() const { return fLocker || fLooper; }
+    bool IsLocked() const { return fHeld.lockable != nullptr; }
 
 private:
-    BLocker* fLocker = nullptr;
-    BLooper* fLooper = nullptr;
+    struct Held {
+        void* lockable = nullptr;
+        void (*unlock)(void*) = nullptr;
+    };
+
+    Held fHeld;
 };

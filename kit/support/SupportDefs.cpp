@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+namespace kit {
+
 namespace {
 
 struct Status {
@@ -57,4 +59,6 @@ const char* status_text(status_t code)
             return status.text;
     }
     return "General error";
+}
+
 }

@@ -50,7 +50,11 @@ enum : status_t {
     B_FILE_TOO_LARGE = -24,
 };
 
+namespace kit {
+
 status_t status_from_errno(int error);
 
 // A short English text for an alert or a trace line.
 const char* status_text(status_t);
+
+}

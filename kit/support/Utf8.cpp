@@ -1,5 +1,7 @@
 #include "kit/support/Utf8.h"
 
+namespace kit {
+
 namespace {
 
 constexpr char32_t kLastCharacter = 0x10ffff;
@@ -40,4 +42,6 @@ std::string ToUtf8(char32_t character)
         bytes[index] = static_cast<char>(0x80 | (character & 0x3f));
     bytes[0] = static_cast<char>((0xff00 >> length) | character);
     return bytes;
+}
+
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace kit {
+
 // Steps through UTF-8 text by byte offsets. Malformed text is stepped through safely too.
 namespace utf8 {
 
@@ -38,3 +40,5 @@ constexpr char32_t kReplacementCharacter = 0xfffd;
 char32_t TakeUtf8Character(std::string_view& text);
 
 std::string ToUtf8(char32_t character);
+
+}

@@ -6,6 +6,8 @@
 #include <deque>
 #include <mutex>
 
+namespace kit {
+
 namespace {
 
 constexpr std::chrono::seconds kPatience(30);
@@ -122,4 +124,6 @@ void AlertDriver::Clear()
 {
     const std::lock_guard lock(fState->mutex);
     fState->shown.clear();
+}
+
 }

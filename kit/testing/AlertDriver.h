@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace kit {
+
 struct ShownAlert {
     std::string title;
     std::string text;
@@ -40,3 +42,5 @@ private:
     struct State;
     std::shared_ptr<State> fState;
 };
+
+}

@@ -1,12 +1,14 @@
 #include "kit/testing/InputDriver.h"
 
 #include "kit/backend/headless/HeadlessBackend.h"
+#include "kit/codecs/PngCodec.h"
 #include "kit/interface/View.h"
 #include "kit/interface/Window.h"
 #include "kit/storage/AtomicFile.h"
 #include "kit/support/Autolock.h"
 #include "kit/support/Utf8.h"
-#include "kit/translation/ImageCodec.h"
+
+namespace kit {
 
 namespace driver {
 
@@ -40,11 +42,20 @@ HeadlessBackend& Display()
 
 Desktop::Port PortOf(const BWindow* window)
 {
+    const BMessenger wanted(window);
     for (const Desktop::Port& port : Desktop::Get().Windows()) {
-        if (port->Window() == window)
+        if (port->Messenger() == wanted)
             return port;
     }
     return nullptr;
+}
+
+// Null once the window has gone. The ports of the Desktop belong to windows only.
+BWindow* WindowOfPort(const Desktop::Port& port)
+{
+    BLooper* looper = nullptr;
+    port->Messenger().Target(&looper);
+    return static_cast<BWindow*>(looper);
 }
 
 void BringForward(BWindow* window)
@@ -165,7 +176,7 @@ BWindow* FindWindow(std::string_view title)
     BWindow* topmost = nullptr;
     for (const Desktop::Port& port : Desktop::Get().Windows()) {
         if (port->State().title == title)
-            topmost = port->Window();
+            topmost = WindowOfPort(port);
     }
     return topmost;
 }
@@ -173,15 +184,17 @@ BWindow* FindWindow(std::string_view title)
 std::vector<BWindow*> VisibleWindows()
 {
     std::vector<BWindow*> windows;
-    for (const Desktop::Port& port : Desktop::Get().Windows())
-        windows.push_back(port->Window());
+    for (const Desktop::Port& port : Desktop::Get().Windows()) {
+        if (BWindow* window = WindowOfPort(port))
+            windows.push_back(window);
+    }
     return windows;
 }
 
 BWindow* ActiveWindow()
 {
     const Desktop::Port port = Desktop::Get().Active();
-    return port ? port->Window() : nullptr;
+    return port ? WindowOfPort(port) : nullptr;
 }
 
 Spot::Spot(BPoint screenPoint)
@@ -345,7 +358,13 @@ void MoveWindow(BWindow* window, BPoint to)
 std::unique_ptr<BBitmap> Screenshot(BWindow* window)
 {
     const Desktop::Port port = PortOf(window);
-    return port ? Display().ScreenContents(*port) : nullptr;
+    const std::optional<PixelBuffer> screen = port ? Display().ScreenContents(*port) : std::nullopt;
+    if (!screen)
+        return nullptr;
+    const PixelView pixels = screen->View();
+    auto copy = std::make_unique<BBitmap>(BRect(0, 0, pixels.columns - 1, pixels.rows - 1), B_RGB32);
+    copy->SetBits(pixels.bits, pixels.bytesPerRow * pixels.rows, 0, B_RGB32);
+    return copy;
 }
 
 rgb_color PixelAt(BWindow* window, BPoint where)
@@ -357,13 +376,15 @@ rgb_color PixelAt(BWindow* window, BPoint where)
 bool SavePng(BWindow* window, const std::string& path)
 {
     const std::unique_ptr<BBitmap> screen = Screenshot(window);
-    const auto png = screen ? EncodeImage(ImageOfBitmap(*screen), B_PNG_FORMAT) : std::nullopt;
+    const auto png = screen ? EncodePng(ImageOfBitmap(*screen)) : std::nullopt;
     return png && WriteFileAtomically(path, *png) == B_OK;
 }
 
 int BellCount()
 {
     return Display().BellCount();
+}
+
 }
 
 }

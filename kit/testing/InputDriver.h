@@ -12,6 +12,8 @@
 class BView;
 class BWindow;
 
+namespace kit {
+
 // A person at the mouse and keyboard of the headless display, for tests. The events take the same
 // road as those of X11: click counts, modifiers, grabs, modal windows and focus all behave alike.
 //
@@ -86,3 +88,5 @@ bool SavePng(BWindow* window, const std::string& path);
 int BellCount();
 
 } // namespace driver
+
+}

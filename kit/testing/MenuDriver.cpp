@@ -5,6 +5,8 @@
 #include "kit/support/OS.h"
 #include "kit/testing/InputDriver.h"
 
+namespace kit {
+
 namespace MenuDriver {
 
 namespace {
@@ -143,6 +145,8 @@ void Dismiss()
         return;
     static_cast<MenuTracker*>(menu.Target())->Quit();
     driver::Settle();
+}
+
 }
 
 }

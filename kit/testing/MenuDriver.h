@@ -8,6 +8,8 @@
 class BMenuBar;
 class BMenuField;
 
+namespace kit {
+
 // Looks at the menu that is open (there is at most one) and chooses from it as a user would. Call it with no window
 // locked. Labels are compared without their leading and trailing blanks, and a path is one label for each level of
 // submenus.
@@ -39,3 +41,5 @@ bool Choose(BMenuField* field, const std::vector<std::string>& path);
 void Dismiss();
 
 } // namespace MenuDriver
+
+}

@@ -3,6 +3,8 @@
 #include "kit/support/OS.h"
 #include "kit/testing/InputDriver.h"
 
+namespace kit {
+
 namespace {
 
 using Activities = std::vector<BLooper::Activity>;
@@ -60,4 +62,6 @@ bool driver::Settle()
         before = now;
     }
     return false;
+}
+
 }

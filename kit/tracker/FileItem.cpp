@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <ctime>
 
+namespace kit {
+
 namespace {
 
 constexpr float kPadding = 6;
@@ -78,4 +80,6 @@ std::string FileItem::TimeText() const
     if (!localtime_r(&fModified, &local) || std::strftime(text, sizeof text, "%Y/%m/%d %H:%M", &local) == 0)
         return {};
     return text;
+}
+
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <sys/stat.h>
 
+namespace kit {
+
 // A row of a file panel: an icon, the name, the size and the time of the last change.
 class FileItem : public BListItem {
 public:
@@ -24,3 +26,5 @@ private:
     off_t fSize;
     time_t fModified;
 };
+
+}

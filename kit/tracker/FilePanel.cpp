@@ -3,6 +3,8 @@
 #include "kit/app/Application.h"
 #include "kit/tracker/FilePanelWindow.h"
 
+using kit::FilePanelWindow;
+
 BFilePanel::BFilePanel(file_panel_mode mode, const BMessenger* target, const entry_ref* folder, uint32 nodeFlavors,
     bool allowMultipleSelection, const BMessage* message, BRefFilter* filter, bool modal, bool hideWhenDone)
 {

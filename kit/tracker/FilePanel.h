@@ -7,7 +7,10 @@
 
 class BMessage;
 class BWindow;
+
+namespace kit {
 class FilePanelWindow;
+}
 
 enum file_panel_mode { B_OPEN_PANEL, B_SAVE_PANEL };
 // What an open panel lets the user choose; 0 means files.
@@ -47,7 +50,7 @@ public:
     void SetButtonLabel(file_panel_button button, const char* label);
 
 private:
-    void WithWindow(const std::function<void(FilePanelWindow&)>& action) const;
+    void WithWindow(const std::function<void(kit::FilePanelWindow&)>& action) const;
 
     // A quitting application may end the window before the panel is deleted.
     BMessenger fWindow;

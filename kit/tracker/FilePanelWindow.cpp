@@ -16,6 +16,8 @@
 #include <strings.h>
 #include <unistd.h>
 
+namespace kit {
+
 namespace {
 
 enum : uint32 {
@@ -385,4 +387,6 @@ void FilePanelWindow::Cancel()
     notice.AddInt32("old_what", static_cast<int32>(fMessage.what));
     notice.AddPointer("source", fOptions.panel);
     fTarget.SendMessage(&notice);
+}
+
 }

@@ -11,6 +11,8 @@ class BListView;
 class BMenuField;
 class BTextControl;
 
+namespace kit {
+
 // The window of a BFilePanel, which locks it around every call.
 class FilePanelWindow : public BWindow {
 public:
@@ -73,3 +75,5 @@ private:
     BButton* fCancelButton = nullptr;
     BButton* fDefaultButton = nullptr;
 };
+
+}

@@ -1,7 +1,12 @@
 #include "kit/translation/BitmapStream.h"
 
+#include "kit/codecs/BitsCodec.h"
 #include "kit/interface/Bitmap.h"
-#include "kit/translation/BitsCodec.h"
+
+using kit::BitmapOfImage;
+using kit::DecodeBits;
+using kit::EncodeBits;
+using kit::ImageOfBitmap;
 
 BBitmapStream::BBitmapStream(BBitmap* bitmap)
     : BMallocIO(bitmap ? EncodeBits(ImageOfBitmap(*bitmap)).value_or("") : "")

@@ -1,10 +1,12 @@
 #include "kit/translation/ImageCodec.h"
 
-#include "kit/translation/BitsCodec.h"
-#include "kit/translation/GifCodec.h"
-#include "kit/translation/JpegCodec.h"
-#include "kit/translation/PngCodec.h"
-#include "kit/translation/TgaCodec.h"
+#include "kit/codecs/BitsCodec.h"
+#include "kit/codecs/GifCodec.h"
+#include "kit/codecs/JpegCodec.h"
+#include "kit/codecs/PngCodec.h"
+#include "kit/codecs/TgaCodec.h"
+
+namespace kit {
 
 namespace {
 
@@ -43,4 +45,6 @@ std::optional<std::string> EncodeImage(const RasterImage& image, uint32 format)
             return codec.encode(image);
     }
     return std::nullopt;
+}
+
 }

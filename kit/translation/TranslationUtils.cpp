@@ -4,6 +4,13 @@
 #include "kit/storage/AtomicFile.h"
 #include "kit/translation/ImageCodec.h"
 
+using kit::BitmapOfImage;
+using kit::DecodeImage;
+using kit::EncodeImage;
+using kit::ImageOfBitmap;
+using kit::ReadWholeFile;
+using kit::WriteFileAtomically;
+
 std::unique_ptr<BBitmap> BTranslationUtils::GetBitmap(const char* path)
 {
     std::string bytes;

@@ -4,6 +4,10 @@
 #include "kit/storage/PositionIO.h"
 #include "kit/translation/ImageCodec.h"
 
+using kit::DecodeImage;
+using kit::EncodeImage;
+using kit::kDefaultReadLimit;
+
 namespace {
 
 status_t ReadAll(BPositionIO& source, std::string& bytes)

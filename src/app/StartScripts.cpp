@@ -44,7 +44,7 @@ void WriteWhenMissing(const char* name, const std::string& script)
     }
 
     kit::Trace("'%s' ", path.c_str());
-    kit::Trace(WriteFileAtomically(path, script, kScriptMode) == B_OK ? " build\n" : " can't write\n");
+    kit::Trace(kit::WriteFileAtomically(path, script, kScriptMode) == B_OK ? " build\n" : " can't write\n");
 }
 
 }

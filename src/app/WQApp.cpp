@@ -42,7 +42,7 @@ WQApp::WQApp()
     STMoney::getSTMoney();
     STLabel::getSTLabel();
     ord_exist = wko_exist = false;
-    Backend::SetLossHandler(KeepWorkWithoutDisplay);
+    kit::Backend::SetLossHandler(KeepWorkWithoutDisplay);
 
     auto* calendar = new CalenderWin(BRect(CWin_X, CWin_Y, CWin_X + CWin_W, CWin_Y + CWin_H));
     fWindows[kCalendarWindow] = BMessenger(calendar);

@@ -4,6 +4,7 @@
 #include "base/Datum.h"
 #include "base/Edition.h"
 #include "base/Icons.h"
+#include "base/ProgramIdentity.h"
 #include "base/ProjectGlobals.h"
 #include "base/ProjectLock.h"
 #include "kit/app/Clipboard.h"
@@ -44,6 +45,7 @@ void RunApplication(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    UseProgramIdentity();
 #ifdef HARVEZTONE
     SetEdition(Edition::Harveztone);
 #endif
@@ -53,7 +55,7 @@ int main(int argc, char** argv)
     if (const char* day = std::getenv("HARVETONE_TODAY"))
         SetFixedTime(Datum(day).Time());
 
-    path2app = DirectoryPath(B_PROGRAM_DIRECTORY) + "/" + entry_ref(kit::ExecutablePath()).name;
+    path2app = kit::DirectoryPath(B_PROGRAM_DIRECTORY) + "/" + entry_ref(kit::ExecutablePath()).name;
     BuildOwnScripts(kit::ExecutablePath());
 
     UseApplicationIcon();

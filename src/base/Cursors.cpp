@@ -88,5 +88,5 @@ BCursor CursorNumbered(int32_t number)
 
 void SetCursorTo(int32_t number)
 {
-    set_application_cursor(CursorNumbered(number));
+    kit::set_application_cursor(CursorNumbered(number));
 }

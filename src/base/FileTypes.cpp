@@ -75,7 +75,7 @@ void SetOwnMimeTyp()
 
 bool IsNodeTypeOk(const std::string& path, std::string_view text)
 {
-    const std::string type = FileType(path);
+    const std::string type = kit::FileType(path);
     const bool matches = !type.empty() && type.find(text) != type.npos;
     kit::Trace("NodeInfo:'%s' (part:'%s') %s\n", type.c_str(), std::string(text).c_str(), matches ? "ok" : "false");
     return matches;

@@ -109,7 +109,7 @@ std::span<const uint8_t> IconBits(Icon icon)
 void UseApplicationIcon()
 {
     if (const std::unique_ptr<BBitmap> icon = GetImage(IconPath(kApplicationIconFile)))
-        set_application_icon(*icon);
+        kit::set_application_icon(*icon);
 }
 
 std::string IconPath(const std::string& fileName)

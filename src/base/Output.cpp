@@ -76,7 +76,7 @@ void OpenFileWithTracker(const char* path, int32_t, const BMessage* message)
         argument += path;
 
     kit::Trace("\n= [%s]\n", argument.c_str());
-    if (OpenWithDesktop(argument) != B_OK)
+    if (kit::OpenWithDesktop(argument) != B_OK)
         kit::Trace("Error opening '%s'\n", argument.c_str());
 }
 
@@ -111,12 +111,12 @@ int32_t LocalImageSave(const std::string& path, const BBitmap* bitmap, mode_t mo
         return -1;
     }
 
-    std::optional<std::string> bytes = EncodeImage(ImageOfBitmap(*bitmap), ImageFormatOf(path));
+    std::optional<std::string> bytes = kit::EncodeImage(kit::ImageOfBitmap(*bitmap), ImageFormatOf(path));
     if (!bytes) {
         kit::Trace("Error writing '%s' %d\n", path.c_str(), B_BAD_VALUE);
         return -1;
     }
-    if (WriteFileAtomically(path, *bytes, mode) != B_OK) {
+    if (kit::WriteFileAtomically(path, *bytes, mode) != B_OK) {
         kit::Trace("Error creat '%s'\n", path.c_str());
         return -1;
     }

@@ -56,14 +56,15 @@ std::string GetPathHVN(std::string_view folder, std::string_view name, std::stri
 
 std::string SettingsFilePath(std::string_view name)
 {
-    const std::string folder = DirectoryPath(B_USER_SETTINGS_DIRECTORY) + (IsHarveztone() ? "/HVN" : "/HHarvetone");
+    const std::string folder
+        = kit::DirectoryPath(B_USER_SETTINGS_DIRECTORY) + (IsHarveztone() ? "/HVN" : "/HHarvetone");
     const std::string path = GetPathHVN(folder, name);
     return IsFolder(folder) ? path : std::string();
 }
 
 std::string TemporaryFilePath(std::string_view name)
 {
-    return GetPathHVN(DirectoryPath(B_SYSTEM_TEMP_DIRECTORY), name);
+    return GetPathHVN(kit::DirectoryPath(B_SYSTEM_TEMP_DIRECTORY), name);
 }
 
 bool IfExist(const std::string& path)

@@ -40,7 +40,7 @@ std::unique_ptr<BBitmap> FlagOfOwnRegion(const std::string& code)
     for (const OwnRegion& region : OwnRegions()) {
         if (!Contains(code, region.code))
             continue;
-        if (std::unique_ptr<BBitmap> flag = ReadMiniIcon(BNode(region.path.c_str()), kMiniIconAttribute)) {
+        if (std::unique_ptr<BBitmap> flag = ReadMiniIcon(BNode(region.path.c_str()), kit::kMiniIconAttribute)) {
             kit::Trace("..extern found\n");
             return flag;
         }

@@ -7,12 +7,12 @@
 
 std::string WriteReportFile(const std::string& path, std::string_view text, mode_t mode)
 {
-    if (WriteFileAtomically(path, text, mode) == B_OK)
+    if (kit::WriteFileAtomically(path, text, mode) == B_OK)
         return path;
 
     if (const char* ramDisk = getenv("XDG_RUNTIME_DIR"); ramDisk != nullptr && *ramDisk == '/') {
         const std::string fallback = std::string(ramDisk) + "/" + path.substr(path.rfind('/') + 1);
-        if (WriteFileAtomically(fallback, text, mode) == B_OK)
+        if (kit::WriteFileAtomically(fallback, text, mode) == B_OK)
             return fallback;
     }
 
@@ -23,6 +23,7 @@ std::string WriteReportFile(const std::string& path, std::string_view text, mode
 bool AppendToFileAtomically(const char* path, std::string_view addition)
 {
     std::string text;
-    const status_t status = ReadWholeFile(path, text);
-    return (status == B_OK || status == B_ENTRY_NOT_FOUND) && WriteFileAtomically(path, text.append(addition)) == B_OK;
+    const status_t status = kit::ReadWholeFile(path, text);
+    return (status == B_OK || status == B_ENTRY_NOT_FOUND)
+        && kit::WriteFileAtomically(path, text.append(addition)) == B_OK;
 }

@@ -39,7 +39,7 @@ std::string FirstCharacters(std::string_view text, size_t count)
 {
     size_t end = 0;
     for (; count > 0 && end < text.size(); count--)
-        end = utf8::Next(text, end);
+        end = kit::utf8::Next(text, end);
     return std::string(text.substr(0, end));
 }
 

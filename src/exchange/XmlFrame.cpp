@@ -14,7 +14,7 @@ constexpr const char* kPrologue = "<?xml version=\"1.0\" standalone=\"yes\" ?>\n
 
 bool XML_Header(const char* path)
 {
-    if (WriteFileAtomically(path, std::string(kPrologue) + "<data_list>\n") == B_OK)
+    if (kit::WriteFileAtomically(path, std::string(kPrologue) + "<data_list>\n") == B_OK)
         return true;
     kit::Trace("'%s' OpenError! HeaderXML\n", path);
     return false;

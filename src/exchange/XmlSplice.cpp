@@ -59,9 +59,9 @@ std::optional<ExchangeFile> ReadExchangeFile(const entry_ref& ref)
         return refuse("not an XML-File..");
 
     std::string text;
-    if (const status_t status = ReadWholeFile(ref.Path(), text, kMaxFileSize); status != B_OK) {
+    if (const status_t status = kit::ReadWholeFile(ref.Path(), text, kMaxFileSize); status != B_OK) {
         kit::Trace("No File for XML_Splice\n");
-        return refuse(StringPrintf("'%s' cannot be imported:\n%s", ref.name.c_str(), status_text(status)));
+        return refuse(StringPrintf("'%s' cannot be imported:\n%s", ref.name.c_str(), kit::status_text(status)));
     }
 
     ExchangeFile file = ExchangeFile::Parse(text);

@@ -22,7 +22,7 @@ std::string LoadReport::Describe() const
     if (status == B_BAD_DATA)
         return StringPrintf("'%s' is not a project file.", path.c_str());
     if (Failed())
-        return StringPrintf("'%s' can't be read:\n%s", path.c_str(), status_text(status));
+        return StringPrintf("'%s' can't be read:\n%s", path.c_str(), kit::status_text(status));
     if (problems.empty())
         return {};
 

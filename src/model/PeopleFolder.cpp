@@ -5,7 +5,7 @@
 
 PeopleFolder::PeopleFolder()
 {
-    const BDirectory folder((DirectoryPath(B_USER_DIRECTORY) + "/people").c_str());
+    const BDirectory folder((kit::DirectoryPath(B_USER_DIRECTORY) + "/people").c_str());
     for (const std::string& path : folder.EntryPaths()) {
         const BNode node(path.c_str());
         const std::string email = node.ReadAttrString("META:email").value_or("");

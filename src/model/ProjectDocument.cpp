@@ -57,10 +57,10 @@ std::string FreeSiblingPath(const char* suffix)
 status_t KeepDamagedFile()
 {
     std::string contents;
-    const status_t status = ReadWholeFile(gDocument.path, contents);
+    const status_t status = kit::ReadWholeFile(gDocument.path, contents);
     if (status != B_OK)
         return status == B_ENTRY_NOT_FOUND ? B_OK : status;
-    return WriteFileAtomically(FreeSiblingPath("_damaged"), contents);
+    return kit::WriteFileAtomically(FreeSiblingPath("_damaged"), contents);
 }
 
 status_t WriteDocument(const std::string& path)
@@ -79,7 +79,7 @@ status_t WriteDocument(const std::string& path)
 
 std::string ProjectsFolder()
 {
-    const std::string folder = HasOption(kOptionSharedProjectFolder) ? DirectoryPath(B_SHARED_PROJECTS_DIRECTORY)
+    const std::string folder = HasOption(kOptionSharedProjectFolder) ? kit::DirectoryPath(B_SHARED_PROJECTS_DIRECTORY)
                                                                      : PathBesideProgram("defs");
     return GetPathHVN(folder, "");
 }
@@ -114,7 +114,7 @@ bool SaveDocumentAs(const std::string& path, const std::string& name)
 
     if (name != gDocument.name)
         NameLists(gDocument.name);
-    AnyAlert(StringPrintf("%s\n%s\n%s", Tr("The project could not be saved:"), path.c_str(), status_text(status)));
+    AnyAlert(StringPrintf("%s\n%s\n%s", Tr("The project could not be saved:"), path.c_str(), kit::status_text(status)));
     return false;
 }
 
@@ -166,7 +166,8 @@ void RescueUnsavedChanges()
         status = SaveProject(path);
     }
     if (status != B_OK) {
-        std::fprintf(stderr, "The unsaved changes could not be written to %s: %s\n", path.c_str(), status_text(status));
+        std::fprintf(
+            stderr, "The unsaved changes could not be written to %s: %s\n", path.c_str(), kit::status_text(status));
         return;
     }
     std::fprintf(stderr, "The unsaved changes are in %s\n", path.c_str());

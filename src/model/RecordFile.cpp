@@ -68,7 +68,7 @@ LoadReport ReadRecordFile(const std::string& path, std::string& text)
 {
     LoadReport report;
     report.path = path;
-    const status_t status = ReadWholeFile(path, text);
+    const status_t status = kit::ReadWholeFile(path, text);
     report.missing = status == B_ENTRY_NOT_FOUND;
     report.status = report.missing ? B_OK : status;
     return report;
@@ -76,13 +76,13 @@ LoadReport ReadRecordFile(const std::string& path, std::string& text)
 
 status_t WriteRecordFile(const std::string& path, std::string_view text, const char* type)
 {
-    const status_t status = WriteFileAtomically(path, text);
+    const status_t status = kit::WriteFileAtomically(path, text);
     if (status != B_OK) {
         kit::Trace("'%s' OpenError!\n", path.c_str());
         return status;
     }
     // The records are safe even where the type cannot be stored; the extension then stands in for it.
-    SetFileType(path, type);
+    kit::SetFileType(path, type);
     return B_OK;
 }
 

@@ -31,7 +31,7 @@ std::string HolidayFilePath()
 status_t ReadListFile(const std::string& path, std::string& text)
 {
     kit::Trace("load: '%s'\n", path.c_str());
-    const status_t status = ReadWholeFile(path, text);
+    const status_t status = kit::ReadWholeFile(path, text);
     if (status != B_OK)
         kit::Trace(" '%s' Missing !\n", path.c_str());
     return status;
@@ -213,7 +213,7 @@ void STHolidays::SaveHolidaysList() const
     const std::string path = HolidayFilePath();
     kit::Trace(" STHolidays::SaveHolidaysList() %s\n", path.c_str());
     create_directory(PathBesideProgram(kDataFolder).c_str());
-    if (fHoldsWholeFile && WriteFileAtomically(path, HolidayListText(fHolidays)) == B_OK)
+    if (fHoldsWholeFile && kit::WriteFileAtomically(path, HolidayListText(fHolidays)) == B_OK)
         return;
     constexpr const char* kFailure = " ... unable to open\n";
     kit::Trace(kFailure);
@@ -288,7 +288,7 @@ void STHolidays::BuildMoonDaysTable(const char* day)
 int32_t STHolidays::LoadvEvents()
 {
     fEvents.clear();
-    const BDirectory folder((DirectoryPath(B_USER_DIRECTORY) + "/events").c_str());
+    const BDirectory folder((kit::DirectoryPath(B_USER_DIRECTORY) + "/events").c_str());
     for (const std::string& path : folder.EntryPaths()) {
         if (const auto time = EventTime(path))
             fEvents.push_back({ Datum(*time).Format("%Y/%m/%d %H:%M"), path });

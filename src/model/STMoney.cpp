@@ -82,7 +82,7 @@ STMoney::STMoney()
 void STMoney::BuildMoneyTable()
 {
     std::string text;
-    if (ReadWholeFile(fPath, text, kMaxFileSize) == B_OK) {
+    if (kit::ReadWholeFile(fPath, text, kMaxFileSize) == B_OK) {
         fEntries = ParseMoneyList(text);
         return;
     }
@@ -96,7 +96,7 @@ bool STMoney::SaveToFile()
 {
     kit::Trace("STMoney::SaveToFile \n");
     const std::string path = GetPathHVN(PathBesideProgram({}, kFolder), kFileName);
-    if (WriteFileAtomically(path, MoneyListText(fEntries)) != B_OK) {
+    if (kit::WriteFileAtomically(path, MoneyListText(fEntries)) != B_OK) {
         constexpr const char* kFailure = " ... unable to open\n";
         kit::Trace("%s", kFailure);
         ToInfoServer(kFailure, kNoticeExchange, true);

@@ -93,7 +93,7 @@ Worker::Worker()
     , fsPoint(Today())
     , fTableStart(fsPoint)
 {
-    if (const std::string code = IsHarveztone() ? SystemLanguageCode() : ""; !code.empty())
+    if (const std::string code = IsHarveztone() ? kit::SystemLanguageCode() : ""; !code.empty())
         region = txt2int(code);
 }
 

@@ -35,7 +35,7 @@ struct Birthday {
 
 std::string PeopleFolder()
 {
-    return DirectoryPath(B_USER_DIRECTORY) + "/people";
+    return kit::DirectoryPath(B_USER_DIRECTORY) + "/people";
 }
 
 // The date of birth as it was entered, with points between its numbers and without a time of day.
@@ -162,7 +162,7 @@ bool Scan4Birthday(bool notify)
     }
 
     const std::string path = BirthdayPagePath();
-    if (WriteFileAtomically(path, Page(path, ComingBirthdays(people))) != B_OK) {
+    if (kit::WriteFileAtomically(path, Page(path, ComingBirthdays(people))) != B_OK) {
         AnyAlert("The birthday page could not be written:\n" + path);
         return false;
     }

@@ -58,7 +58,7 @@ void PokeColor(int32 index, rgb_color color)
 void GetColors()
 {
     std::string bytes;
-    if (ReadWholeFile(SettingsFilePath(kColorFileName), bytes) != B_OK) {
+    if (kit::ReadWholeFile(SettingsFilePath(kColorFileName), bytes) != B_OK) {
         kit::Trace("can't read colors\n");
         SetColors();
         return;
@@ -77,6 +77,6 @@ void SetColors()
         for (const uint8 component : { color->red, color->green, color->blue, color->alpha })
             bytes += static_cast<char>(component);
     }
-    if (WriteFileAtomically(SettingsFilePath(kColorFileName), bytes) != B_OK)
+    if (kit::WriteFileAtomically(SettingsFilePath(kColorFileName), bytes) != B_OK)
         kit::Trace("can't write colors\n");
 }

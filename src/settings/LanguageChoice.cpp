@@ -14,7 +14,8 @@ constexpr size_t kCodeLength = 4;
 
 std::string AskStrSetting(const std::string& programName, const std::string& value, bool write)
 {
-    const std::string path = GetPathHVN(DirectoryPath(B_USER_SETTINGS_DIRECTORY) + "/_LP_x-vnd.QJ", "qj_simpel_locale");
+    const std::string path
+        = GetPathHVN(kit::DirectoryPath(B_USER_SETTINGS_DIRECTORY) + "/_LP_x-vnd.QJ", "qj_simpel_locale");
     BFile file(path.c_str(), B_READ_WRITE | B_CREATE_FILE);
 
     if (write) {

@@ -36,7 +36,7 @@ bool NoticesAreWanted()
 bool NotifyDesktop(const std::string& text, int32_t kind)
 {
     ProjectLock::Released released;
-    DesktopNotification notification { Tr("Harvetone"), Heading(kind), text, IconPath(kApplicationIconFile) };
+    kit::DesktopNotification notification { Tr("Harvetone"), Heading(kind), text, IconPath(kApplicationIconFile) };
     return notification.Send() == B_OK;
 }
 

@@ -268,9 +268,9 @@ bool Prefs::Put(const char* key, type_code type, std::string_view bytes)
         return true;
 
     if (type == B_STRING_TYPE)
-        kit::Trace("Unknown error writing %s '%s' \n%s\n", key, bytes.data(), status_text(status));
+        kit::Trace("Unknown error writing %s '%s' \n%s\n", key, bytes.data(), kit::status_text(status));
     else
-        kit::Trace("Unknown error writing %s:\n%s\n", key, status_text(status));
+        kit::Trace("Unknown error writing %s:\n%s\n", key, kit::status_text(status));
     fTrouble = true;
     return false;
 }
@@ -289,7 +289,7 @@ status_t Prefs::WriteIfChanged(const char* key, type_code type, std::string_view
 
 bool Prefs::ReportUnreadable(const char* key, status_t error)
 {
-    kit::Trace("Unknown error reading %s:\n%s\n", key, status_text(error));
+    kit::Trace("Unknown error reading %s:\n%s\n", key, kit::status_text(error));
     fTrouble = true;
     return false;
 }

@@ -84,7 +84,7 @@ void QJLabel::LoadDbLangFile(const std::string& path)
 void QJLabel::LoadSystemLanguage()
 {
     ClearDbStrList();
-    const std::string code = SystemLanguageCode();
+    const std::string code = kit::SystemLanguageCode();
     if (code.empty())
         return;
 
@@ -97,7 +97,7 @@ void QJLabel::LoadSystemLanguage()
 bool QJLabel::Translate(const std::string& path)
 {
     std::string text;
-    const status_t status = ReadWholeFile(path, text, kMaxLanguageFileSize);
+    const status_t status = kit::ReadWholeFile(path, text, kMaxLanguageFileSize);
     const auto translations = ParseLanguageFile(text);
 
     std::lock_guard lock(fMutex);
@@ -149,8 +149,8 @@ void QJLabel::ExpMissingDbStr() const
     }
 
     const std::string path
-        = DirectoryPath(B_USER_DIRECTORY) + "/" + fProgramName + "_" + fLastLanguage + "_Missing.txt";
-    if (WriteFileAtomically(path, report) == B_OK)
+        = kit::DirectoryPath(B_USER_DIRECTORY) + "/" + fProgramName + "_" + fLastLanguage + "_Missing.txt";
+    if (kit::WriteFileAtomically(path, report) == B_OK)
         kit::Trace(" - %zu not translated - \n", missing);
     else
         kit::Trace("..can't open \n");

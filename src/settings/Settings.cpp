@@ -61,7 +61,7 @@ bool Getsettings()
     }
 
     std::string bytes;
-    if (ReadWholeFile(path, bytes) != B_OK) {
+    if (kit::ReadWholeFile(path, bytes) != B_OK) {
         kit::Trace("can't read\n");
         return false;
     }
@@ -84,6 +84,6 @@ void Setsettings()
     const std::string path = SettingsPath();
     if (path.empty())
         kit::Trace("can't set(fn)!\n");
-    else if (WriteFileAtomically(path, SettingsRecords()) != B_OK)
+    else if (kit::WriteFileAtomically(path, SettingsRecords()) != B_OK)
         kit::Trace("can't write(fn)\n");
 }

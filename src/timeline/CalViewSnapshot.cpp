@@ -32,9 +32,9 @@ struct Placement {
 Placement Place(const BView& view, const Placement& parent)
 {
     const BRect frame = view.Frame();
-    const BPoint corner = parent.origin + BPoint(ToPixel(frame.left), ToPixel(frame.top));
-    const BPoint size(ToPixel(frame.Width()), ToPixel(frame.Height()));
-    const BPoint scroll(ToPixel(view.LeftTop().x), ToPixel(view.LeftTop().y));
+    const BPoint corner = parent.origin + BPoint(kit::ToPixel(frame.left), kit::ToPixel(frame.top));
+    const BPoint size(kit::ToPixel(frame.Width()), kit::ToPixel(frame.Height()));
+    const BPoint scroll(kit::ToPixel(view.LeftTop().x), kit::ToPixel(view.LeftTop().y));
     return { corner - scroll, BRect(corner, corner + size) & parent.visible };
 }
 
@@ -119,7 +119,7 @@ void CalView::MakeSnapPicture32591H()
     RecordTree(*this, { B_ORIGIN, area }, picture);
     const std::unique_ptr<BBitmap> bitmap = Render(picture, area);
     kit::Trace(" %d | ", LocalImageSave(TemporaryFilePath(UserSNAP_IMG), bitmap.get(), kTemporaryFileMode));
-    kit::Trace(" %d | ", LocalImageSave(DirectoryPath(B_USER_DIRECTORY) + "/SnapHarvetone.png", bitmap.get()));
+    kit::Trace(" %d | ", LocalImageSave(kit::DirectoryPath(B_USER_DIRECTORY) + "/SnapHarvetone.png", bitmap.get()));
 
     kit::Trace("\n ..RESIZE/RESTORE..\n");
     if (small)

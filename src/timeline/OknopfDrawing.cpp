@@ -117,8 +117,8 @@ void CropDrawString(BView* view, const std::string& text, BPoint point)
     }
     std::string_view shown = text;
     while (view->StringWidth(shown) > room) {
-        shown = shown.substr(0, utf8::Previous(shown, shown.size()));
-        if (utf8::Next(shown, 0) == shown.size()) {
+        shown = shown.substr(0, kit::utf8::Previous(shown, shown.size()));
+        if (kit::utf8::Next(shown, 0) == shown.size()) {
             kit::Trace(" Txt wird zu kurz -return\n");
             return;
         }

@@ -38,17 +38,17 @@ TEST_F(DropOnTheCalendar, AProjectOpensAndAnExportJoinsItUnderANewName)
     const std::string projectExport
         = PutFile(HomePath("plan.xml"), FileContents(SourcePath("tests/fixtures/project-export.xml")));
 
-    driver::DropFiles(Timeline(), { projectExport });
+    kit::driver::DropFiles(Timeline(), { projectExport });
     EXPECT_THAT(alerts.Texts(), ElementsAre("..open project first"));
     alerts.Clear();
 
-    driver::DropFiles(Timeline(), { original });
+    kit::driver::DropFiles(Timeline(), { original });
     const size_t workers = WorkerCountIn(original);
     ASSERT_EQ(Rows().size(), workers);
     EXPECT_THAT(Title(), EndsWith("/Joinery.hvn"));
 
     // The import replaces the very row that takes the drop.
-    driver::DropFiles(Rows().front(), { projectExport });
+    kit::driver::DropFiles(Rows().front(), { projectExport });
     EXPECT_THAT(alerts.Texts(), ElementsAre(" 1 Worker\n 1 Order\n ..added"));
     EXPECT_EQ(Rows().size(), workers + 1);
     EXPECT_THAT(Title(), EndsWith("/plan_dragupdate.hvn"));

@@ -61,13 +61,13 @@ TEST_F(ProjectCommands, TheNameCardMakesANewProjectInTheProjectsFolder)
     Post('NewN');
     Post('WQCO');
     Post('NewN');
-    ASSERT_EQ(driver::VisibleWindows().size(), 2u);
-    BWindow* card = driver::FindWindow("Modal-Window");
-    EXPECT_EQ(driver::ActiveWindow(), card) << "a card behind the calendar comes to the front";
-    driver::Type(card, "Q1.hvn\n");
+    ASSERT_EQ(kit::driver::VisibleWindows().size(), 2u);
+    BWindow* card = kit::driver::FindWindow("Modal-Window");
+    EXPECT_EQ(kit::driver::ActiveWindow(), card) << "a card behind the calendar comes to the front";
+    kit::driver::Type(card, "Q1.hvn\n");
 
     EXPECT_EQ(WorkerCount(), 1u);
-    EXPECT_EQ(driver::VisibleWindows().size(), 1u);
+    EXPECT_EQ(kit::driver::VisibleWindows().size(), 1u);
     Post('S_DA');
     EXPECT_EQ(WorkerCountIn(Defs("Q1.hvn")), 1u);
 }
@@ -119,8 +119,8 @@ TEST_F(ProjectCommands, SaveAsAsksBeforeItReplacesAnotherProject)
     for (int32 key : { B_ENTER_KEY, B_ESCAPE_KEY }) {
         alerts.LeaveOpen();
         SaveAs(HomePath(), "Other");
-        driver::PressKey(driver::ActiveWindow(), key);
-        EXPECT_EQ(driver::VisibleWindows().size(), 1u);
+        kit::driver::PressKey(kit::driver::ActiveWindow(), key);
+        EXPECT_EQ(kit::driver::VisibleWindows().size(), 1u);
         EXPECT_EQ(FileContents(other), "another project") << key;
     }
 
@@ -167,7 +167,7 @@ TEST_F(ProjectCommands, ClosingAsksOnlyWhenThereAreChanges)
     const size_t stored = OpenAndChange();
     const auto close = [this](int32 answer) {
         alerts.AnswerNext(answer);
-        driver::PressChar(Calendar(), 'c', B_COMMAND_KEY);
+        kit::driver::PressChar(Calendar(), 'c', B_COMMAND_KEY);
     };
     close(kCancel);
     EXPECT_EQ(WorkerCount(), stored + 1);
@@ -194,7 +194,7 @@ TEST_F(ProjectCommands, WithTheSaveOptionClosingSavesWithoutAsking)
 
     EXPECT_EQ(WorkerCountIn(path), stored + 1);
     EXPECT_EQ(alerts.Count(), 0u);
-    EXPECT_EQ(driver::VisibleWindows().size(), 1u);
+    EXPECT_EQ(kit::driver::VisibleWindows().size(), 1u);
 }
 
 TEST_F(ProjectCommands, AHalfClosedProjectIsNeverSaved)
@@ -219,17 +219,17 @@ TEST_F(ProjectCommands, ClosingTheCalendarEndsTheProgramAndWritesTheSettings)
 {
     const size_t stored = OpenAndChange();
     Post('PREF');
-    driver::MoveWindow(Calendar(), BPoint(123, 145));
+    kit::driver::MoveWindow(Calendar(), BPoint(123, 145));
     alerts.AnswerNext(kCancel);
-    driver::CloseWindow(Calendar());
-    EXPECT_EQ(driver::VisibleWindows().size(), 2u);
+    kit::driver::CloseWindow(Calendar());
+    EXPECT_EQ(kit::driver::VisibleWindows().size(), 2u);
 
     alerts.AnswerNext(kSave);
     Calendar()->PostMessage(B_QUIT_REQUESTED);
     ASSERT_TRUE(WaitForExit());
     EXPECT_EQ(WorkerCountIn(path), stored + 1);
     EXPECT_EQ(WorkerCount(), 0u);
-    EXPECT_TRUE(driver::VisibleWindows().empty());
+    EXPECT_TRUE(kit::driver::VisibleWindows().empty());
 
     CWin_X = 0;
     ASSERT_TRUE(Getsettings());
@@ -265,7 +265,7 @@ TEST_F(ProjectCommands, TheSavePanelProposesANameAndItsAnswerSaves)
 {
     OpenSample();
     Post('fSSA');
-    driver::PressKey(driver::FindWindow("Projectname:"), B_ENTER_KEY);
+    kit::driver::PressKey(kit::driver::FindWindow("Projectname:"), B_ENTER_KEY);
     EXPECT_EQ(WorkerCountIn(Defs("Proj_20261228.hvn")), WorkerCount());
 }
 
@@ -279,7 +279,7 @@ TEST_F(ProjectCommands, TheTemplatePanelProposesTheWorkersNameAndHours)
     }
     Post('fwST');
 
-    BWindow* panel = driver::FindWindow("Workertemplate Name:");
+    BWindow* panel = kit::driver::FindWindow("Workertemplate Name:");
     BAutolock lock(panel);
     ASSERT_TRUE(lock.IsLocked());
     EXPECT_EQ(static_cast<BTextControl*>(panel->FindView("name"))->Text(), name + "_4000h");

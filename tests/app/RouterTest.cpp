@@ -26,7 +26,7 @@ protected:
         return classes;
     }
 
-    static size_t WindowCount() { return driver::VisibleWindows().size(); }
+    static size_t WindowCount() { return kit::driver::VisibleWindows().size(); }
 
     static std::string Content()
     {
@@ -58,10 +58,10 @@ TEST_F(Router, EachToolWindowOpensOnceAndClosesOnItsCode)
         for (int round = 0; round < 2; ++round) {
             Post(open);
             Post('WQCO');
-            EXPECT_EQ(driver::ActiveWindow(), Calendar());
+            EXPECT_EQ(kit::driver::ActiveWindow(), Calendar());
             Post(open);
             EXPECT_EQ(WindowCount(), 2u);
-            EXPECT_NE(driver::ActiveWindow(), Calendar());
+            EXPECT_NE(kit::driver::ActiveWindow(), Calendar());
             Post(close);
             EXPECT_EQ(WindowCount(), 1u);
         }
@@ -75,8 +75,8 @@ TEST_F(Router, ALocaleChangeLeavesThreeWindowsAndEscapeOnlyTheCalendar)
     ASSERT_EQ(WindowCount(), 8u);
     Post(B_LOCALE_CHANGED);
     EXPECT_EQ(WindowCount(), 3u);
-    driver::PressKey(Calendar(), B_ESCAPE_KEY);
-    EXPECT_THAT(driver::VisibleWindows(), ElementsAre(Calendar()));
+    kit::driver::PressKey(Calendar(), B_ESCAPE_KEY);
+    EXPECT_THAT(kit::driver::VisibleWindows(), ElementsAre(Calendar()));
 }
 
 TEST_F(Router, EveryPassChangesThePlanAndTheUndoTakesItBack)

@@ -42,8 +42,8 @@ RunningProgram::RunningProgram()
     fRun = std::async(std::launch::async, [this, ready] { WatchedApp(routed, *ready).Run(); });
     running.wait();
     Drain(be_app_messenger);
-    driver::Settle();
-    fCalendar = driver::VisibleWindows().at(0);
+    kit::driver::Settle();
+    fCalendar = kit::driver::VisibleWindows().at(0);
 }
 
 RunningProgram::~RunningProgram()
@@ -57,7 +57,7 @@ RunningProgram::~RunningProgram()
 void RunningProgram::Post(const BMessage& message)
 {
     PostToApp(message);
-    EXPECT_TRUE(driver::Settle());
+    EXPECT_TRUE(kit::driver::Settle());
 }
 
 void RunningProgram::Post(uint32 what, const char* field, const std::string& text)

@@ -31,7 +31,7 @@ protected:
     static std::string Defs(const std::string& leaf);
 
     FixedClock clock;
-    AlertDriver alerts;
+    kit::AlertDriver alerts;
     // What the router hands to SendToClass, with the window class in "class".
     MessageLog routed;
 

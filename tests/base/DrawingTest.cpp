@@ -153,12 +153,12 @@ TEST(Cursors, EachNumberHasItsOwnAndOthersGiveTheHand)
     std::set<BCursor::Plane> masks;
     for (int32 number : { kCursorIBeam, kCursorDevice, kCursorHoldHand, kCursorFourWayMover, kCursorHorizontalMover }) {
         SetCursorTo(number);
-        EXPECT_FALSE(application_cursor().IsSystemDefault()) << number;
-        masks.insert(application_cursor().Mask());
+        EXPECT_FALSE(kit::application_cursor().IsSystemDefault()) << number;
+        masks.insert(kit::application_cursor().Mask());
     }
     EXPECT_EQ(masks.size(), 5u);
     SetCursorTo(2);
-    EXPECT_EQ(application_cursor(), *B_HAND_CURSOR);
+    EXPECT_EQ(kit::application_cursor(), *B_HAND_CURSOR);
 }
 
 }

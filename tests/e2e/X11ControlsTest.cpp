@@ -24,7 +24,7 @@ protected:
     {
         const float y = x.FrameOf(menu).Height() - 10;
         x.MoveMouse(menu, BPoint(30, y));
-        EXPECT_TRUE(x.WaitForPixel(menu, BPoint(3, y), theme::kSelection));
+        EXPECT_TRUE(x.WaitForPixel(menu, BPoint(3, y), kit::theme::kSelection));
     }
 
     testing::AssertionResult Says(const std::string& line)
@@ -51,7 +51,7 @@ TEST_F(X11ControlsTest, MenuBarOpensByClickAndByKeysAndTakesShortcuts)
     EXPECT_TRUE(Says("chose Open"));
 
     x.Key("F10");
-    EXPECT_TRUE(x.WaitForPixel(Menus(1), BPoint(3, 10), theme::kSelection));
+    EXPECT_TRUE(x.WaitForPixel(Menus(1), BPoint(3, 10), kit::theme::kSelection));
     x.Key("Down");
     x.Key("Return");
     x.Focus(x.WaitForWindow("Question"));

@@ -40,8 +40,8 @@ protected:
     int Drop(BPoint where, const std::string& type, const std::string& data)
     {
         const BPoint screen = x.FrameOf(window).LeftTop() + where;
-        return Process({ ProgramPath("drop_source"), std::to_string(window), std::to_string(ToPixel(screen.x)),
-                           std::to_string(ToPixel(screen.y)), type, data })
+        return Process({ ProgramPath("drop_source"), std::to_string(window), std::to_string(kit::ToPixel(screen.x)),
+                           std::to_string(kit::ToPixel(screen.y)), type, data })
             .Wait();
     }
 
@@ -247,9 +247,9 @@ TEST_F(UnderXvfb, TheClipboardCarriesTextAndPicturesBothWays)
     x.Key("alt+i");
     ASSERT_TRUE(Prints("copied"));
     const std::string png = OutputOf({ "xclip", "-o", "-selection", "clipboard", "-t", "image/png" });
-    const std::optional<RasterImage> image = DecodeImage(png);
+    const std::optional<kit::RasterImage> image = kit::DecodeImage(png);
     ASSERT_TRUE(image);
-    EXPECT_EQ(BitmapOfImage(*image)->PixelAt(399, 199), kBlue);
+    EXPECT_EQ(kit::BitmapOfImage(*image)->PixelAt(399, 199), kBlue);
 
     // This much comes in pieces.
     OfferOnClipboard("UTF8_STRING", "Äpfel" + std::string(3'000'000, '.'));
@@ -271,9 +271,9 @@ TEST_F(UnderBareXvfb, WorksWithoutAWindowManagerOnASixteenBitScreen)
 TEST(Gallery, WritesAPictureOfAPageAndRunsWithoutADisplay)
 {
     OutputOf({ ProgramPath("kit_gallery"), "--shots", SandboxPath("shots") });
-    const std::optional<RasterImage> image = DecodeImage(FileContents(SandboxPath("shots/figures.png")));
+    const std::optional<kit::RasterImage> image = kit::DecodeImage(FileContents(SandboxPath("shots/figures.png")));
     ASSERT_TRUE(image);
-    EXPECT_EQ(BitmapOfImage(*image)->PixelAt(20, 20), make_color(48, 104, 192));
+    EXPECT_EQ(kit::BitmapOfImage(*image)->PixelAt(20, 20), make_color(48, 104, 192));
 
     Process gallery({ "env", "-u", "HARVETONE_DISPLAY", "DISPLAY=:none", ProgramPath("kit_gallery"), "figures" });
     EXPECT_TRUE(XSession::WaitForOutput(gallery, "No display"));

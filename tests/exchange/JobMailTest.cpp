@@ -33,7 +33,7 @@ protected:
 
     static std::vector<std::string> Sent() { return BDirectory(HomePath("mail/sent").c_str()).EntryPaths(); }
 
-    AlertDriver alerts;
+    kit::AlertDriver alerts;
     const TestProject project;
     Order& wardrobe = project.OrderNamed("Wardrobe");
 };

@@ -86,7 +86,7 @@ protected:
         return FileContents(path);
     }
 
-    AlertDriver alerts;
+    kit::AlertDriver alerts;
     RecordingApp app;
 };
 
@@ -231,7 +231,7 @@ TEST_F(XmlExchange, AnUnfitFileIsExplainedAndChangesNothing)
     const std::string holidaysBefore = FileContents(HolidayFile());
     const std::string sound = ProjectExport();
     const std::string holiday = "<holiday><hd_r>deDE</hd_r><hd_d>2027/03/04</hd_d><hd_c>Fair</hd_c></holiday>\n";
-    SetFileType(PutFile(HomePath("typed.dat"), ""), "text/xml");
+    kit::SetFileType(PutFile(HomePath("typed.dat"), ""), "text/xml");
 
     const std::tuple<const char*, std::string, const char*> cases[] = {
         { "plan.txt", sound, "not an XML-Filetyp.." },

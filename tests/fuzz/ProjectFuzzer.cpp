@@ -31,7 +31,7 @@ std::string Rewritten(std::string_view text)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     EnterSandbox();
-    const AlertDriver alerts;
+    const kit::AlertDriver alerts;
 
     std::string written;
     {

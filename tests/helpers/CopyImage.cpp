@@ -2,12 +2,14 @@
 
 #include "base/FileTypes.h"
 #include "base/Output.h"
+#include "base/ProgramIdentity.h"
 #include "base/Text.h"
 #include "kit/app/Application.h"
 #include "kit/interface/Bitmap.h"
 
 int main(int argc, char** argv)
 {
+    UseProgramIdentity();
     if (argc != 3)
         return 2;
     BApplication application("application/x-vnd.test-CopyImage");

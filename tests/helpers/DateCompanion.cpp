@@ -1,6 +1,7 @@
 // Stands in for the companion date application: DateCompanion [SIGNATURE]
 // It picks the day after the one it is asked about, or cancels when the answer is to have the code 'Xone'.
 
+#include "base/ProgramIdentity.h"
 #include "kit/app/Application.h"
 
 namespace {
@@ -24,5 +25,6 @@ public:
 
 int main(int argc, char** argv)
 {
+    UseProgramIdentity();
     DateCompanion(argc > 1 ? argv[1] : "application/x-vnd.QJ-Pivotrix").Run();
 }

@@ -1,5 +1,6 @@
 // A window with a menu bar, a text control and an area with a pop-up menu. It prints what they send.
 
+#include "base/ProgramIdentity.h"
 #include "kit/app/Application.h"
 #include "kit/interface/Alert.h"
 #include "kit/interface/MenuBar.h"
@@ -87,6 +88,7 @@ private:
 
 int main()
 {
+    UseProgramIdentity();
     BApplication application("application/x-vnd.Harvetone-ControlsProbe");
     (new ProbeWindow)->Show();
     application.Run();

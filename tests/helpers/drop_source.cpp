@@ -2,11 +2,13 @@
 //
 //     drop_source WINDOW SCREEN_X SCREEN_Y TYPE DATA
 
+#include "base/ProgramIdentity.h"
 #include "kit/backend/x11/X11Connection.h"
 
 int main(int argc, char** argv)
 {
-    const std::unique_ptr<X11Connection> connection = X11Connection::Open();
+    UseProgramIdentity();
+    const std::unique_ptr<kit::X11Connection> connection = kit::X11Connection::Open();
     if (argc != 6 || !connection)
         return 2;
     const Window target = std::stoul(argv[1]);

@@ -1,5 +1,6 @@
 // A kit program that sends every 'ping' back as a 'pong', and prints what else happens to it.
 
+#include "base/ProgramIdentity.h"
 #include "kit/app/Application.h"
 
 #include <cstdio>
@@ -37,6 +38,7 @@ public:
 
 int main(int argc, char** argv)
 {
+    UseProgramIdentity();
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     EchoApp application;
     application.SetArguments(argc, argv);

@@ -2,6 +2,7 @@
 // right half the blue view "right". A green square in "left" can be dragged, the secondary button opens a
 // pop-up that grabs, and Command with a letter does what ProbeWindow::MessageReceived() says.
 
+#include "base/ProgramIdentity.h"
 #include "kit/app/Application.h"
 #include "kit/app/Clipboard.h"
 #include "kit/interface/Bitmap.h"
@@ -185,6 +186,7 @@ public:
 
 int main()
 {
+    UseProgramIdentity();
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     BApplication application("application/x-vnd.Harvetone-WindowProbe");
     (new ProbeWindow)->Show();

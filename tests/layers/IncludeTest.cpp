@@ -17,10 +17,16 @@
 
 namespace {
 
+// Headers of plain values, which include nothing but the kit's support and each other: any folder of the kit may
+// include them.
+const std::set<std::string> kValueHeaders = { "kit/interface/GraphicsDefs.h", "kit/interface/InterfaceDefs.h",
+    "kit/interface/KeyCodes.h", "kit/interface/PixelRect.h", "kit/interface/Point.h", "kit/interface/Rect.h",
+    "kit/interface/WindowDefs.h", "kit/storage/EntryRef.h" };
+
 using Folders = std::set<std::string>;
 
-const Folders kKit = { "kit/app", "kit/backend", "kit/desktop", "kit/interface", "kit/mail", "kit/print", "kit/storage",
-    "kit/support", "kit/tracker", "kit/translation" };
+const Folders kKit = { "kit/app", "kit/backend", "kit/codecs", "kit/desktop", "kit/interface", "kit/mail", "kit/print",
+    "kit/storage", "kit/support", "kit/tracker", "kit/translation" };
 
 Folders Union(std::initializer_list<Folders> parts)
 {
@@ -55,8 +61,20 @@ std::map<std::string, Folders> Table()
     std::map<std::string, Folders> table = ProgramTable();
     const Folders program = Union({ table["src/app"], { "src/app" } });
 
-    for (const std::string& folder : kKit)
-        table[folder] = kKit;
+    // The kit from its floor up. The platform's own classes need each other in three places, which the value
+    // headers below make possible without a circle: a message carries points, rects and entry refs, which the
+    // interface and storage define; the backends draw and place what the interface describes.
+    table["kit/support"] = {};
+    table["kit/app"] = { "kit/support" };
+    table["kit/backend"] = { "kit/support", "kit/app" };
+    table["kit/interface"] = { "kit/support", "kit/app", "kit/backend" };
+    table["kit/codecs"] = { "kit/support", "kit/interface" };
+    table["kit/storage"] = { "kit/support", "kit/app", "kit/interface", "kit/codecs" };
+    table["kit/translation"] = { "kit/support", "kit/interface", "kit/codecs", "kit/storage" };
+    table["kit/mail"] = { "kit/support", "kit/storage" };
+    table["kit/print"] = { "kit/support", "kit/app", "kit/interface", "kit/storage" };
+    table["kit/tracker"] = { "kit/support", "kit/app", "kit/interface", "kit/storage" };
+    table["kit/desktop"] = { "kit/support", "kit/app", "kit/backend", "kit/interface", "kit/translation" };
     table["kit/testing"] = kKit;
 
     // The tools are programs of their own; the gallery shows the kit's and the program's widgets.
@@ -93,6 +111,7 @@ struct Include {
     int line;
     std::string folder;
     std::string target;
+    std::string header = {};
 };
 
 std::vector<Include> IncludesIn(const std::string& top)
@@ -109,7 +128,8 @@ std::vector<Include> IncludesIn(const std::string& top)
         for (int line = 1; std::getline(file, text); ++line) {
             std::smatch match;
             if (std::regex_search(text, match, kInclude))
-                includes.push_back({ relative.string(), line, FolderOf(relative), FolderOfInclude(match[1]) });
+                includes.push_back(
+                    { relative.string(), line, FolderOf(relative), FolderOfInclude(match[1]), match[1] });
         }
     }
     return includes;
@@ -120,6 +140,8 @@ std::vector<std::string> Violations(const std::vector<Include>& includes, const 
     std::vector<std::string> found;
     for (const Include& include : includes) {
         if (include.target == include.folder)
+            continue;
+        if (include.folder.starts_with("kit/") && kValueHeaders.contains(include.header))
             continue;
         const auto allowed = table.find(include.folder);
         if (allowed != table.end() && allowed->second.contains(include.target))
@@ -150,9 +172,9 @@ TEST(Layers, EveryIncludeFollowsTheTable)
     }
 }
 
-TEST(Layers, TheTableHasNoCircleBetweenTheProgramsFolders)
+TEST(Layers, TheTableHasNoCircleBetweenFolders)
 {
-    const std::map<std::string, Folders> table = ProgramTable();
+    const std::map<std::string, Folders> table = Table();
     for (const auto& [folder, below] : table) {
         for (const std::string& other : below) {
             const auto back = table.find(other);
@@ -169,7 +191,13 @@ TEST(Layers, AnEdgeUpwardsIsFound)
         { "kit/app/Looper.cpp", 5, "kit/app", "src/base" },
         { "src/timeline/CalView.cpp", 6, "src/timeline", "kit/testing" },
         { "src/editors/OrderWindow.cpp", 7, "src/editors", "src/stats" },
+        { "kit/backend/x11/X11Window.cpp", 8, "kit/backend", "kit/interface", "kit/interface/Window.h" },
+        { "kit/support/Locker.h", 9, "kit/support", "kit/app", "kit/app/Looper.h" },
     };
     EXPECT_EQ(Violations(upward, Table()).size(), upward.size());
-    EXPECT_EQ(Lines(Violations({ { "src/app/WQApp.cpp", 1, "src/app", "src/model" } }, Table())), "");
+    EXPECT_EQ(
+        Lines(Violations({ { "src/app/WQApp.cpp", 1, "src/app", "src/model" },
+                             { "kit/backend/Backend.h", 2, "kit/backend", "kit/interface", "kit/interface/Rect.h" } },
+            Table())),
+        "");
 }

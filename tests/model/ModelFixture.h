@@ -59,7 +59,7 @@ protected:
     std::string OrderNames() const;
     std::string PlanDates() const;
 
-    AlertDriver fAlerts;
+    kit::AlertDriver fAlerts;
 
 private:
     const int32 fOldOptions = prefsdata;

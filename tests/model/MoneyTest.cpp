@@ -32,7 +32,7 @@ protected:
         return *STMoney::getSTMoney();
     }
 
-    AlertDriver fAlerts;
+    kit::AlertDriver fAlerts;
     const std::string fPath = PathBesideProgram("Language", "money.list");
     const std::string fShippedList = FileContents(fPath);
 };

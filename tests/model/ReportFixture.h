@@ -41,7 +41,7 @@ protected:
     }
 
     RecordingApp fApp;
-    AlertDriver fAlerts;
+    kit::AlertDriver fAlerts;
     FakeProgram fOpener { "xdg-open" };
     Prefs& fPrefs = *Prefs::getSTPrefs();
 

@@ -67,7 +67,7 @@ protected:
 
     FixedClock fClock { "2010/03/15" };
     RecordingApp fApp;
-    AlertDriver fAlerts;
+    kit::AlertDriver fAlerts;
     const std::string fHolidayFile = PathBesideProgram("Language", "holiday.wqh");
     const std::string fMoonFile = PathBesideProgram("Language", "moonphases");
 };

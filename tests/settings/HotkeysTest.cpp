@@ -36,7 +36,7 @@ void Check(RecordingApp& application, std::initializer_list<Press> presses)
 TEST(Hotkeys, DependOnTheKeyTheModifiersAndTheSender)
 {
     RecordingApp application;
-    AlertDriver alerts;
+    kit::AlertDriver alerts;
     Check(application,
         {
             { B_ESCAPE_KEY, 0, kKeyFromLinkList, "6000 3000 2000 4000 5000 8000 9000" },

@@ -130,9 +130,9 @@ TEST_F(Language, HoldingControlWritesTheMissingTexts)
     engine.LoadDbLangFile(file);
     EXPECT_FALSE(std::filesystem::exists(report));
 
-    driver::HoldModifiers(B_CONTROL_KEY);
+    kit::driver::HoldModifiers(B_CONTROL_KEY);
     engine.LoadDbLangFile(file);
-    driver::HoldModifiers(0);
+    kit::driver::HoldModifiers(0);
     EXPECT_EQ(FileContents(report),
         "# - - - missing in: \n# - - - '" + file
             + "' \n# - - -    3 Items (replaced:1)\n# - - - \n"

@@ -22,7 +22,7 @@ TEST_F(NoticesTest, OtherThreadsGetTheProjectLockWhileAQuestionIsOpen)
         ProjectLock lock;
         return AskQuestion("Save?", "Cancel", "No", "Yes");
     });
-    const std::optional<ShownAlert> alert = alerts.WaitForAlert();
+    const std::optional<kit::ShownAlert> alert = alerts.WaitForAlert();
     ASSERT_TRUE(alert);
     EXPECT_THAT(alert->buttons, ElementsAre("Cancel", "No", "Yes"));
     EXPECT_EQ(alert->type, B_WARNING_ALERT);

@@ -50,7 +50,7 @@ TEST_F(ProgramFiles, TellsFilesByTypeAndLoadsOnlyImages)
 {
     const std::string file = PutFile(SandboxPath("untyped"), "text");
     EXPECT_FALSE(IsNodeTypeOk(file, "xml"));
-    SetFileType(file, "text/xml");
+    kit::SetFileType(file, "text/xml");
     EXPECT_TRUE(IsNodeTypeOk(file, "xml"));
     EXPECT_FALSE(IsNodeTypeOk(file, kProjectFileType));
 

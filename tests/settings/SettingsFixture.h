@@ -45,7 +45,7 @@ protected:
         return SandboxPath(name);
     }
 
-    AlertDriver fAlerts;
+    kit::AlertDriver fAlerts;
     const std::string fSettings = SettingsRecords();
     std::vector<rgb_color> fColors;
 

@@ -1,5 +1,6 @@
 #include "tests/support/Sandbox.h"
 
+#include "base/ProgramIdentity.h"
 #include "base/ProjectGlobals.h"
 
 #include <cstdlib>
@@ -38,6 +39,7 @@ void Mask(const std::string& program)
 
 bool Enter()
 {
+    UseProgramIdentity();
     if (!mkdtemp(gRoot))
         std::abort();
     std::atexit(RemoveSandbox);

@@ -29,7 +29,7 @@ PanelWindow::PanelWindow()
     fPanel->SetViewColor(backcolor);
     AddChild(fPanel);
     Show();
-    driver::Settle();
+    kit::driver::Settle();
 }
 
 void PanelWindow::DispatchMessage(BMessage* message, BHandler* handler)
@@ -50,7 +50,7 @@ void PanelWindow::Do(const std::function<void()>& action)
         ProjectLock projectLock;
         action();
     }
-    driver::Settle();
+    kit::driver::Settle();
 }
 
 WidgetFixture::WidgetFixture()
@@ -69,7 +69,7 @@ WidgetFixture::WidgetFixture()
 
 WidgetFixture::~WidgetFixture()
 {
-    for (BWindow* open : driver::VisibleWindows()) {
+    for (BWindow* open : kit::driver::VisibleWindows()) {
         if (open->Lock())
             open->Quit();
     }
@@ -78,13 +78,13 @@ WidgetFixture::~WidgetFixture()
 
 rgb_color WidgetFixture::PixelOf(BView* view, float x, float y)
 {
-    return driver::PixelAt(view->Window(), view->ConvertToWindow(BPoint(x, y)));
+    return kit::driver::PixelAt(view->Window(), view->ConvertToWindow(BPoint(x, y)));
 }
 
 std::vector<rgb_color> WidgetFixture::PixelsOf(BView* view)
 {
     const BRect frame = view->ConvertToWindow(view->Bounds());
-    const std::unique_ptr<BBitmap> screen = driver::Screenshot(view->Window());
+    const std::unique_ptr<BBitmap> screen = kit::driver::Screenshot(view->Window());
     std::vector<rgb_color> pixels;
     for (int32 y = frame.top; y <= frame.bottom; y++) {
         for (int32 x = frame.left; x <= frame.right; x++)

@@ -51,6 +51,6 @@ protected:
     static std::vector<rgb_color> PixelsOf(BView* view);
 
     RecordingApp app;
-    AlertDriver alerts;
+    kit::AlertDriver alerts;
     PanelWindow* window = new PanelWindow;
 };

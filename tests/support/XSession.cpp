@@ -44,7 +44,7 @@ void CollectViewable(Display* display, Window parent, std::vector<Window>& windo
     XFree(children);
 }
 
-std::vector<Window> ViewableWindows(const X11Connection& connection)
+std::vector<Window> ViewableWindows(const kit::X11Connection& connection)
 {
     std::vector<Window> windows;
     CollectViewable(connection.Get(), connection.Root(), windows);
@@ -53,7 +53,7 @@ std::vector<Window> ViewableWindows(const X11Connection& connection)
 
 std::string Number(float value)
 {
-    return std::to_string(ToPixel(value));
+    return std::to_string(kit::ToPixel(value));
 }
 
 }
@@ -63,14 +63,14 @@ XSession::XSession(Manager manager, int depth)
         "1600x1000x" + std::to_string(depth) })
 {
     // Makes this process settle on the headless backend while that is still the one asked for.
-    Backend::Get();
+    kit::Backend::Get();
 
     std::string number;
     if (!WaitUntil([&] { return !(number = DisplayNumber(fServer.Output())).empty(); }))
         throw std::runtime_error("Xvfb did not start: " + fServer.Output());
     setenv("DISPLAY", (":" + number).c_str(), 1);
     unsetenv("HARVETONE_DISPLAY");
-    fConnection = X11Connection::Open();
+    fConnection = kit::X11Connection::Open();
     if (!fConnection)
         throw std::runtime_error("Xvfb takes no connection: " + fServer.Output());
     if (manager == Manager::Absent)
@@ -108,7 +108,7 @@ XSession::WindowId XSession::FindWindow(std::string_view title) const
 {
     WindowId topmost = 0;
     for (const Window window : ViewableWindows(*fConnection)) {
-        const X11Connection::Property name = fConnection->ReadProperty(window, XA_WM_NAME);
+        const kit::X11Connection::Property name = fConnection->ReadProperty(window, XA_WM_NAME);
         if (name.type != None && name.bytes.find(title) != std::string::npos)
             topmost = window;
     }
@@ -221,7 +221,7 @@ std::string XSession::ScreenshotPng(WindowId window) const
 
 std::unique_ptr<BBitmap> XSession::Screenshot(WindowId window) const
 {
-    return BitmapOfImage(DecodeImage(ScreenshotPng(window)).value());
+    return kit::BitmapOfImage(kit::DecodeImage(ScreenshotPng(window)).value());
 }
 
 void XSession::SaveScreenshot(const std::string& pngPath, WindowId window) const
@@ -231,5 +231,6 @@ void XSession::SaveScreenshot(const std::string& pngPath, WindowId window) const
 
 bool XSession::WaitForPixel(WindowId window, BPoint where, rgb_color color) const
 {
-    return WaitUntil([&] { return Screenshot(window)->PixelAt(ToPixel(where.x), ToPixel(where.y)) == color; });
+    return WaitUntil(
+        [&] { return Screenshot(window)->PixelAt(kit::ToPixel(where.x), kit::ToPixel(where.y)) == color; });
 }

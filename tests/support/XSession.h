@@ -6,7 +6,9 @@
 #include <list>
 #include <memory>
 
+namespace kit {
 class X11Connection;
+}
 
 // An X server of the test's own (Xvfb, 1600 x 1000) with programs running in it. While it lasts, every
 // program that the test starts uses it; the test's own process stays headless. The programs end with it.
@@ -60,6 +62,6 @@ private:
     std::string ScreenshotPng(WindowId window) const;
 
     Process fServer;
-    std::unique_ptr<X11Connection> fConnection;
+    std::unique_ptr<kit::X11Connection> fConnection;
     std::list<Process> fPrograms;
 };

@@ -29,14 +29,14 @@ protected:
 
 TEST_F(CalMoverViewTest, TheBorderGoesWhereTheSplitterIsDroppedWithinItsLimits)
 {
-    driver::Click(Splitter());
+    kit::driver::Click(Splitter());
     EXPECT_EQ(Border(), 125);
 
     for (const auto& [dropAt, border] : { std::pair { 180, 180 }, { 260, 250 }, { 20, 105 }, { 700, 250 } }) {
-        const driver::Spot grip(Splitter());
-        driver::Press(grip);
-        driver::MoveMouse({ Timeline(), BPoint(dropAt, 100) });
-        driver::Release();
+        const kit::driver::Spot grip(Splitter());
+        kit::driver::Press(grip);
+        kit::driver::MoveMouse({ Timeline(), BPoint(dropAt, 100) });
+        kit::driver::Release();
         EXPECT_EQ(Border(), border) << dropAt;
         EXPECT_EQ(FrameOf(Splitter()).right, border) << dropAt;
     }
@@ -45,11 +45,11 @@ TEST_F(CalMoverViewTest, TheBorderGoesWhereTheSplitterIsDroppedWithinItsLimits)
 TEST_F(CalMoverViewTest, TheMarkerMovesTheDeadlineByWholeDays)
 {
     Send('XMOD');
-    driver::Click(Marker("Table"));
+    kit::driver::Click(Marker("Table"));
     EXPECT_EQ(Deadline("Table"), "2027/01/20");
 
     const BRect before = FrameOf(Marker("Table"));
-    driver::Drag(Marker("Table"), BPoint(Days(-6), 0));
+    kit::driver::Drag(Marker("Table"), BPoint(Days(-6), 0));
     EXPECT_EQ(Deadline("Table"), "2027/01/14");
     EXPECT_NEAR(FrameOf(Marker("Table")).left, before.left - 6 * DayWidth(), 1);
     EXPECT_TRUE(Locked([&] { return OrderNamed("Table").late; }));
@@ -64,9 +64,9 @@ TEST_F(CalMoverViewTest, ADeadlineBeforeTheFirstDayHasNoMarker)
 TEST_F(CalMoverViewTest, TheMarkersMenuNeedsTheOrderWindow)
 {
     Send('XMOD');
-    driver::Click(Marker("Table"), kSecondary);
+    kit::driver::Click(Marker("Table"), kSecondary);
     EXPECT_THAT(Alerts().Texts(), ElementsAre(HasSubstr("open OrderWin first..")));
-    EXPECT_FALSE(MenuDriver::IsOpen());
+    EXPECT_FALSE(kit::MenuDriver::IsOpen());
 
     Locked([] { Prefs::getSTPrefs()->orderWindowOpen = true; });
     for (const auto& [label, code] : { std::pair { "this Deadline to all", 'o_DL' },

@@ -39,16 +39,16 @@ protected:
     // The window's pixel below the rows, in the middle of a day.
     rgb_color BodyColor(const qj_calday& date, float offset = 5)
     {
-        return driver::PixelAt(Window(), Locked([&] {
+        return kit::driver::PixelAt(Window(), Locked([&] {
             const TimelineGeometry geometry = Timeline()->Geometry();
             return Timeline()->ConvertToWindow(BPoint(geometry.DayX(*geometry.DayOf(date)) + offset, 300));
         }));
     }
     std::vector<std::string> MenuAt(BPoint where, uint32 button)
     {
-        driver::Click({ Timeline(), where }, button);
+        kit::driver::Click({ Timeline(), where }, button);
         std::vector<std::string> labels;
-        for (const MenuDriver::Item& item : MenuDriver::Items()) {
+        for (const kit::MenuDriver::Item& item : kit::MenuDriver::Items()) {
             if (!item.label.empty())
                 labels.push_back(item.label + (item.enabled ? "" : " off") + (item.marked ? " marked" : ""));
         }
@@ -108,7 +108,7 @@ TEST_F(CalViewTest, AProjectClosedDuringTheAlertLeavesNoRows)
     ASSERT_TRUE(Alerts().WaitForAlert());
     CloseProject();
     Alerts().Press(0);
-    driver::Settle();
+    kit::driver::Settle();
     EXPECT_THAT(RowTitles(), ElementsAre());
 }
 
@@ -218,7 +218,7 @@ TEST_F(CalViewTest, MovesOfADeletedOrderAreDropped)
     BMessage plan = Dragged('MOVX', "NewPos", 3);
     plan.AddInt32("Order", Active().id);
     Locked([&] { Project().Orders().DeleteSingleOrder(1); });
-    driver::Settle();
+    kit::driver::Settle();
     Posts().Clear();
 
     Send(deadline);
@@ -248,7 +248,7 @@ TEST_F(CalViewTest, ScaleAndNameColumnChangeWithoutAProjectAndKeepTheirLimits)
 TEST_F(CalViewTest, AProjectDroppedOnTheEmptyTimelineIsOpened)
 {
     Close();
-    driver::DropFiles({ Timeline(), kEmptyBody }, { SampleProjectPath() });
+    kit::driver::DropFiles({ Timeline(), kEmptyBody }, { SampleProjectPath() });
     EXPECT_EQ(std::string(Posts().WaitFor('OPEN').GetString("open_prefs", "")), SampleProjectPath());
 }
 
@@ -269,8 +269,8 @@ TEST_F(CalViewTest, TheScaleMenuChangesTheScale)
 {
     EXPECT_THAT(MenuAt(kEmptyBody, B_PRIMARY_MOUSE_BUTTON),
         ElementsAre("1 Month", "2 Months", "3 Months marked", "6 Months", "1 Year", "2 Year"));
-    ASSERT_TRUE(MenuDriver::Choose({ "1 Year" }));
-    driver::Settle();
+    ASSERT_TRUE(kit::MenuDriver::Choose({ "1 Year" }));
+    kit::driver::Settle();
     EXPECT_EQ(Locked([&] { return Timeline()->GetPrevTage(); }), 365);
 }
 
@@ -279,7 +279,7 @@ TEST_F(CalViewTest, TheFunctionMenuFollowsTheOptimiser)
     const auto labels = MenuAt(kEmptyBody, B_SECONDARY_MOUSE_BUTTON);
     ASSERT_EQ(labels.size(), 7u);
     EXPECT_EQ(labels.front(), "[F5] Undo off");
-    ASSERT_TRUE(MenuDriver::Choose({ "[F2] check the best.." }));
+    ASSERT_TRUE(kit::MenuDriver::Choose({ "[F2] check the best.." }));
     Posts().WaitFor('OPTE');
 
     Locked([&] {
@@ -287,7 +287,7 @@ TEST_F(CalViewTest, TheFunctionMenuFollowsTheOptimiser)
         Project().Orders().SetLiveColors();
     });
     EXPECT_THAT(MenuAt(kEmptyBody, B_SECONDARY_MOUSE_BUTTON), ElementsAre("[F5] Undo", "[F8] own Order-Color marked"));
-    ASSERT_TRUE(MenuDriver::Choose({ "[F8] own Order-Color" }));
+    ASSERT_TRUE(kit::MenuDriver::Choose({ "[F8] own Order-Color" }));
     Posts().WaitFor('OLCO');
 
     Close();
@@ -296,11 +296,11 @@ TEST_F(CalViewTest, TheFunctionMenuFollowsTheOptimiser)
 
 TEST_F(CalViewTest, TheCornerUndoesAndAClickBesideTheSplitterDragsIt)
 {
-    driver::Click({ Timeline(), BPoint(970, 8) });
+    kit::driver::Click({ Timeline(), BPoint(970, 8) });
     EXPECT_EQ(Posts().Codes(), "RPDL");
 
-    driver::Drag({ Timeline(), BPoint(119, 300) }, BPoint(60, 0));
-    EXPECT_FALSE(MenuDriver::IsOpen());
+    kit::driver::Drag({ Timeline(), BPoint(119, 300) }, BPoint(60, 0));
+    EXPECT_FALSE(kit::MenuDriver::IsOpen());
     EXPECT_NEAR(Locked([&] { return Timeline()->GetLeftBorder(); }), 185, 6);
 }
 

@@ -91,8 +91,8 @@ protected:
 
     void Choose(const std::vector<std::string>& path)
     {
-        ASSERT_TRUE(MenuDriver::Choose(MenuBar(), path)) << path.back();
-        driver::Settle();
+        ASSERT_TRUE(kit::MenuDriver::Choose(MenuBar(), path)) << path.back();
+        kit::driver::Settle();
     }
 };
 
@@ -145,10 +145,10 @@ TEST_F(CalenderWinTest, ClientCopiesAndOpenCardsDisableTheirItems)
 TEST_F(CalenderWinTest, TheHolidayCardOpensOverTheTimeline)
 {
     Choose({ "Holidays", "Edit" });
-    BWindow* card = driver::VisibleWindows().back();
+    BWindow* card = kit::driver::VisibleWindows().back();
     ASSERT_NE(card, Window());
     EXPECT_EQ(card->Frame(), BRect(0, 0, 540, 308).OffsetByCopy(kWindowFrame.LeftTop() + BPoint(110, 62 + 25)));
-    driver::CloseWindow(card);
+    kit::driver::CloseWindow(card);
 }
 
 TEST_F(CalenderWinTest, DisplayModesMarkTheirItemAndButton)
@@ -160,14 +160,14 @@ TEST_F(CalenderWinTest, DisplayModesMarkTheirItemAndButton)
     EXPECT_EQ(DisabledButtons(), "C2PR");
     EXPECT_THAT(Disabled(), HasSubstr("OsDD OsPD"));
 
-    driver::Click(Locked([&] { return Window()->FindView("xmod"); }));
+    kit::driver::Click(Locked([&] { return Window()->FindView("xmod"); }));
     EXPECT_EQ(Spot(), "XMOD");
     EXPECT_EQ(DisabledButtons(), "");
     EXPECT_THAT(Disabled(), Not(HasSubstr("OsDD")));
     EXPECT_EQ(Locked([] { return Prefs::getSTPrefs()->displayMode; }), DSM_ORBA);
 
     Locked([&] { Project().Orders().Sort2DeadDatum(); });
-    driver::Settle();
+    kit::driver::Settle();
     EXPECT_EQ(Marked(), "CVPR XMOD OsDD");
     EXPECT_EQ(Buttons([](const XButton& button) { return button.ShownIcon() == XButton::kIconByDeadline; }), "C2PR");
 
@@ -180,10 +180,10 @@ TEST_F(CalenderWinTest, TheOptimiserItemsFollowItsState)
 {
     Open(kSmallProject);
     Locked([&] { Project().Orders().OptimiertToLeftDay(kGapBetweenOrders); });
-    driver::Settle();
+    kit::driver::Settle();
     EXPECT_EQ(Disabled(), "fpOP NewN OPTO OPTE OPTD OPTC OP|<");
     Locked([&] { Project().Orders().RestorePDL(); });
-    driver::Settle();
+    kit::driver::Settle();
     EXPECT_EQ(Disabled(), "fpOP NewN RPDL");
 }
 
@@ -192,11 +192,11 @@ TEST_F(CalenderWinTest, SwitchesToggleByMenuAndByKey)
     Open(kSmallProject);
     Choose({ "Table", "Hide Jobs" });
     Choose({ "Table", "Calc without Hdy+Swd" });
-    driver::PressChar(Window(), 'h');
+    kit::driver::PressChar(Window(), 'h');
     EXPECT_EQ(Marked(), "CVPR LMOD WdIS DHdi DJdi OsPD");
     EXPECT_EQ(Knob("Ann", "Active"), nullptr);
 
-    driver::PressChar(Window(), 'j');
+    kit::driver::PressChar(Window(), 'j');
     EXPECT_EQ(Marked(), "CVPR LMOD WdIS DHdi OsPD");
     EXPECT_NE(Knob("Ann", "Active"), nullptr);
 }
@@ -204,11 +204,11 @@ TEST_F(CalenderWinTest, SwitchesToggleByMenuAndByKey)
 TEST_F(CalenderWinTest, ShortcutsReachTheApplicationAndTheScale)
 {
     Open(kSmallProject);
-    driver::PressChar(Window(), 's', B_COMMAND_KEY);
-    driver::PressKey(Window(), B_F2_KEY);
+    kit::driver::PressChar(Window(), 's', B_COMMAND_KEY);
+    kit::driver::PressKey(Window(), B_F2_KEY);
     EXPECT_EQ(Posts().Codes(), "S_DA OPTE");
 
-    driver::PressChar(Window(), 'j', B_COMMAND_KEY);
+    kit::driver::PressChar(Window(), 'j', B_COMMAND_KEY);
     EXPECT_EQ(
         Items([](const BMenuItem& item) { return item.IsMarked() && item.Label() == std::string(" 1 Year"); }), "CVPR");
 }
@@ -242,19 +242,19 @@ TEST_F(CalenderWinTest, TheSisterEditionHasItsOwnTitleAndNoLanguageMenu)
 TEST_F(CalenderWinTest, TheWheelScrollsAsFarAsThereAreRows)
 {
     const auto top = [&] { return Locked([&] { return Timeline()->Body()->Bounds().top; }); };
-    const driver::Spot body(Timeline(), BPoint(60, 100));
+    const kit::driver::Spot body(Timeline(), BPoint(60, 100));
     Open(kSmallProject);
-    driver::Wheel(body, 1);
+    kit::driver::Wheel(body, 1);
     EXPECT_EQ(top(), 0);
     EXPECT_EQ(Locked([&] { return ScrollBar()->Proportion(); }), 1);
 
     Close();
     Open(GenerateProject({ .workers = 40, .orders = 10 }));
-    driver::Wheel(body, -1);
+    kit::driver::Wheel(body, -1);
     EXPECT_EQ(top(), 0);
-    driver::Wheel(body, 2);
+    kit::driver::Wheel(body, 2);
     EXPECT_EQ(top(), 160);
-    driver::Wheel(body, 100);
+    kit::driver::Wheel(body, 100);
     const BRect lastRow
         = Locked([&] { return Timeline()->Rows().back()->ConvertToWindow(Timeline()->Rows().back()->Bounds()); });
     EXPECT_LE(lastRow.bottom, kWindowFrame.Height() - 14);
@@ -267,8 +267,8 @@ TEST_F(CalenderWinTest, TheWheelScrollsAsFarAsThereAreRows)
 TEST_F(CalenderWinTest, ResizingLaysTheKnobsOutAgainAndKeepsTheFrame)
 {
     Open(kSmallProject);
-    driver::MoveWindow(Window(), BPoint(70, 90));
-    driver::ResizeWindow(Window(), 700, 300);
+    kit::driver::MoveWindow(Window(), BPoint(70, 90));
+    kit::driver::ResizeWindow(Window(), 700, 300);
     Locked([&] {
         const TimelineGeometry geometry = Timeline()->Geometry();
         EXPECT_NEAR(Knob("Ann", "Active")->Frame().right, geometry.DayX(*geometry.DayOf({ 2027, 1, 21 })), 1.5);

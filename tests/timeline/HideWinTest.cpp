@@ -23,7 +23,7 @@ protected:
     {
         fMask = HideWin::getHideWin({});
         RouteTo(fMask, 'Hres');
-        driver::Settle();
+        kit::driver::Settle();
     }
 
     std::vector<BCheckBox*> ShownBoxes()
@@ -50,7 +50,7 @@ protected:
         return ticks;
     }
 
-    void Click(size_t index) { driver::Click({ ShownBoxes().at(index), BPoint(6, 11) }); }
+    void Click(size_t index) { kit::driver::Click({ ShownBoxes().at(index), BPoint(6, 11) }); }
     bool SaysNoProject()
     {
         const BAutolock lock(fMask);
@@ -123,7 +123,7 @@ TEST_F(HideWinTest, TheBoxFollowsProjectAndDisplayMode)
     EXPECT_EQ(Ticks().size(), 6u);
     ShowOnlyOrder("Active");
     fMask->PostMessage('Hres');
-    driver::Settle();
+    kit::driver::Settle();
     EXPECT_EQ(Ticks().size(), 6u);
 
     Close();
@@ -135,7 +135,7 @@ TEST_F(HideWinTest, ThereIsOneWindowAndItComesBackWhereItWas)
 {
     OpenMask();
     EXPECT_EQ(HideWin::getHideWin({}), fMask);
-    driver::MoveWindow(fMask, BPoint(321, 123));
+    kit::driver::MoveWindow(fMask, BPoint(321, 123));
     fMask->PostMessage('9000');
     Posts().WaitFor('WQHI');
 

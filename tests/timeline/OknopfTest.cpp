@@ -12,8 +12,8 @@ protected:
     void MarkTable()
     {
         OpenMenu(Knob("Ann", "Table"));
-        MenuDriver::Dismiss();
-        driver::Settle();
+        kit::MenuDriver::Dismiss();
+        kit::driver::Settle();
         Posts().Clear();
     }
 
@@ -36,7 +36,7 @@ protected:
 TEST_F(OknopfTest, AClickShowsTheSubjobInTheOtherWindows)
 {
     Oknopf* knob = Knob("Bob", "Table");
-    driver::Click(knob);
+    kit::driver::Click(knob);
 
     EXPECT_EQ(Posts().With('OUIx').at(0).GetInt32("order"), OrderNamed("Table").id);
     EXPECT_EQ(Posts().With('OUIx').at(0).GetInt32("subjob"), 1);
@@ -50,14 +50,14 @@ TEST_F(OknopfTest, OnlyTheKnobClickedLastIsHighlighted)
 {
     const rgb_color plain = FaceOf("Ann", "Chair");
     const rgb_color marked = make_color(uc_KNM.red, uc_KNM.green, uc_KNM.blue);
-    driver::Click(Knob("Ann", "Chair"));
+    kit::driver::Click(Knob("Ann", "Chair"));
     EXPECT_EQ(FaceOf("Ann", "Chair"), marked);
 
-    driver::Click(Knob("Bob", "Table"));
+    kit::driver::Click(Knob("Bob", "Table"));
     EXPECT_EQ(FaceOf("Ann", "Chair"), plain);
     EXPECT_EQ(FaceOf("Bob", "Table"), marked);
 
-    driver::Click(Knob("Bob", "Table"));
+    kit::driver::Click(Knob("Bob", "Table"));
     EXPECT_EQ(FaceOf("Bob", "Table"), plain);
 }
 
@@ -89,15 +89,15 @@ TEST_F(OknopfTest, TheMenuLeadsToTheOrdersWorkersAndBack)
 
 TEST_F(OknopfTest, DoubleClicksOpenAndCloseTheWindowOfWhatTheRowIsNot)
 {
-    driver::DoubleClick(Knob("Ann", "Chair"), kSecondary);
+    kit::driver::DoubleClick(Knob("Ann", "Chair"), kSecondary);
     EXPECT_THAT(Posts().Codes(), HasSubstr("WQOO GROW OUIx"));
-    driver::DoubleClick(Knob("Bob", "Table"), kTertiary);
+    kit::driver::DoubleClick(Knob("Bob", "Table"), kTertiary);
     EXPECT_EQ(Posts().With('2000').size(), 1u);
 
     Send('XMOD');
-    driver::DoubleClick(Knob("Chair", "Ann"), kSecondary);
+    kit::driver::DoubleClick(Knob("Chair", "Ann"), kSecondary);
     EXPECT_THAT(Posts().Codes(), HasSubstr("WQWO GRWW WUIx"));
-    driver::DoubleClick(Knob("Table", "Bob"), kTertiary);
+    kit::driver::DoubleClick(Knob("Table", "Bob"), kTertiary);
     EXPECT_EQ(Posts().With('3000').size(), 1u);
 }
 
@@ -111,7 +111,7 @@ TEST_F(OknopfTest, OnlyTheLastKnobOfTheMarkedOrderHasAHandle)
     EXPECT_FALSE(HandleOf("Bob", "Table"));
     Send('LMOD');
     EXPECT_TRUE(HandleOf("Bob", "Table"));
-    driver::Click(Knob("Ann", "Chair"));
+    kit::driver::Click(Knob("Ann", "Chair"));
     EXPECT_FALSE(HandleOf("Bob", "Table"));
 
     Locked([&] { Project().Orders().restrictedWorkerID = 1; });
@@ -122,32 +122,32 @@ TEST_F(OknopfTest, OnlyTheLastKnobOfTheMarkedOrderHasAHandle)
 TEST_F(OknopfTest, TheHandleMovesThePlanDate)
 {
     MarkTable();
-    driver::Click(HandleOf("Bob", "Table"));
+    kit::driver::Click(HandleOf("Bob", "Table"));
     EXPECT_EQ(PlanDate("Table"), "2027/01/15");
-    driver::Drag(HandleOf("Bob", "Table"), BPoint(Days(4), 30));
+    kit::driver::Drag(HandleOf("Bob", "Table"), BPoint(Days(4), 30));
     EXPECT_EQ(PlanDate("Table"), "2027/01/19");
-    driver::Drag(HandleOf("Bob", "Table"), BPoint(Days(-5), 0), kTertiary);
+    kit::driver::Drag(HandleOf("Bob", "Table"), BPoint(Days(-5), 0), kTertiary);
     EXPECT_EQ(PlanDate("Table"), "2027/01/14");
 }
 
 TEST_F(OknopfTest, AGroupDragCarriesAllKnobsOfTheMarkedOrder)
 {
-    driver::Drag(Knob("Ann", "Table"), BPoint(50, 0), kTertiary);
+    kit::driver::Drag(Knob("Ann", "Table"), BPoint(50, 0), kTertiary);
     EXPECT_THAT(Posts().With('MOVX'), IsEmpty());
 
     MarkTable();
     const BRect other = FrameOf(Knob("Bob", "Table"));
     const BRect chair = FrameOf(Knob("Ann", "Chair"));
-    const driver::Spot grip(Knob("Ann", "Table"));
+    const kit::driver::Spot grip(Knob("Ann", "Table"));
     const BPoint distance(Days(7), 0);
     const BPoint oldPlace = Locked([&] { return Knob("Bob", "Table")->ConvertToWindow(BPoint(20, 14)); });
-    const rgb_color face = driver::PixelAt(Window(), oldPlace);
+    const rgb_color face = kit::driver::PixelAt(Window(), oldPlace);
 
-    driver::Press(grip, kTertiary);
-    driver::MoveMouse(grip.screen + distance);
-    EXPECT_NE(driver::PixelAt(Window(), oldPlace), face);
-    EXPECT_EQ(driver::PixelAt(Window(), oldPlace + distance), face);
-    driver::Release(kTertiary);
+    kit::driver::Press(grip, kTertiary);
+    kit::driver::MoveMouse(grip.screen + distance);
+    EXPECT_NE(kit::driver::PixelAt(Window(), oldPlace), face);
+    EXPECT_EQ(kit::driver::PixelAt(Window(), oldPlace + distance), face);
+    kit::driver::Release(kTertiary);
 
     EXPECT_EQ(PlanDate("Table"), "2027/01/22");
     EXPECT_NEAR(FrameOf(Knob("Bob", "Table")).left, other.left + 7 * DayWidth(), 1);
@@ -158,11 +158,11 @@ TEST_F(OknopfTest, AGroupDragEndsAtTheLeftBorder)
 {
     MarkTable();
     const float room = FrameOf(Knob("Ann", "Table")).left - 125;
-    const driver::Spot grip(Knob("Ann", "Table"));
-    driver::Press(grip, kTertiary);
-    driver::MoveMouse(grip.screen - BPoint(room + 5, 0));
-    driver::MoveMouse(grip.screen);
-    driver::Release(kTertiary);
+    const kit::driver::Spot grip(Knob("Ann", "Table"));
+    kit::driver::Press(grip, kTertiary);
+    kit::driver::MoveMouse(grip.screen - BPoint(room + 5, 0));
+    kit::driver::MoveMouse(grip.screen);
+    kit::driver::Release(kTertiary);
     EXPECT_NEAR(Posts().With('MOVX').at(0).GetRect("NewPos").left, 120, 1);
 }
 
@@ -171,13 +171,13 @@ TEST_F(OknopfTest, DraggingAnEdgeOfAMarkedKnobChangesItsHours)
     const auto dragEdge = [&](bool left, float share) {
         Oknopf* knob = Knob("Ann", "Chair");
         const float width = FrameOf(knob).Width();
-        driver::Drag({ knob, BPoint(left ? 1 : width - 1, 8) }, BPoint(share * width, 0), kPrimary, B_CONTROL_KEY);
+        kit::driver::Drag({ knob, BPoint(left ? 1 : width - 1, 8) }, BPoint(share * width, 0), kPrimary, B_CONTROL_KEY);
     };
     dragEdge(false, 0.5f);
     EXPECT_EQ(ChairHours(), 3200) << "not marked";
 
-    driver::Click(Knob("Ann", "Chair"));
-    driver::Click(Knob("Ann", "Chair"), kPrimary, B_CONTROL_KEY);
+    kit::driver::Click(Knob("Ann", "Chair"));
+    kit::driver::Click(Knob("Ann", "Chair"), kPrimary, B_CONTROL_KEY);
     EXPECT_EQ(ChairHours(), 3200) << "not moved";
 
     dragEdge(false, 0.5f);
@@ -187,7 +187,7 @@ TEST_F(OknopfTest, DraggingAnEdgeOfAMarkedKnobChangesItsHours)
 
     // The rows of one order follow too, and no drag takes all hours away.
     ShowOnlyOrder("Chair");
-    driver::Click(Knob("Ann", "Chair"));
+    kit::driver::Click(Knob("Ann", "Chair"));
     dragEdge(true, 2);
     EXPECT_EQ(ChairHours(), 100);
     EXPECT_EQ(Locked([&] { return Row("Ann")->HoursTotal(); }), 4100);
@@ -197,25 +197,25 @@ TEST_F(OknopfTest, NothingIsDraggedInTheCapacityView)
 {
     MarkTable();
     Send('AMOD');
-    driver::Drag(Knob("Ann", "Table"), BPoint(60, 0), kTertiary);
-    driver::Drag(Knob("Ann", "Table"), BPoint(60, 0), kPrimary, B_CONTROL_KEY);
+    kit::driver::Drag(Knob("Ann", "Table"), BPoint(60, 0), kTertiary);
+    kit::driver::Drag(Knob("Ann", "Table"), BPoint(60, 0), kPrimary, B_CONTROL_KEY);
     EXPECT_THAT(Posts().With('MOVX'), IsEmpty());
     EXPECT_EQ(Locked([&] { return OrderNamed("Table").allHours; }), 7200);
 }
 
 TEST_F(OknopfTest, AnOrderMayBeDeletedWhileItsKnobIsResized)
 {
-    driver::Click(Knob("Ann", "Chair"));
-    const driver::Spot grip(Knob("Ann", "Chair"));
-    driver::HoldModifiers(B_CONTROL_KEY);
-    driver::Press(grip);
+    kit::driver::Click(Knob("Ann", "Chair"));
+    const kit::driver::Spot grip(Knob("Ann", "Chair"));
+    kit::driver::HoldModifiers(B_CONTROL_KEY);
+    kit::driver::Press(grip);
     {
         const ProjectLock lock;
         Project().Orders().DeleteSingleOrder(1);
     }
-    driver::MoveMouse(grip.screen + BPoint(40, 0));
-    driver::Release();
-    driver::HoldModifiers(0);
+    kit::driver::MoveMouse(grip.screen + BPoint(40, 0));
+    kit::driver::Release();
+    kit::driver::HoldModifiers(0);
     EXPECT_FALSE(Knob("Ann", "Chair"));
 }
 

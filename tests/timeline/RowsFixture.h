@@ -31,7 +31,7 @@ protected:
     }
 
     // A place among the names, where no knob is.
-    driver::Spot NameOf(std::string_view title) { return { Row(title), BPoint(60, 10) }; }
+    kit::driver::Spot NameOf(std::string_view title) { return { Row(title), BPoint(60, 10) }; }
 
     // The pixels of a drag that counts as so many days in either direction.
     float Days(int32 count) { return std::round((count - 0.5f) * DayWidth()); }
@@ -43,19 +43,19 @@ protected:
     }
     rgb_color PixelOf(const BView* view, BPoint where)
     {
-        return driver::PixelAt(Window(), Locked([&] { return view->ConvertToWindow(where); }));
+        return kit::driver::PixelAt(Window(), Locked([&] { return view->ConvertToWindow(where); }));
     }
 
     // Holds the secondary button until the menu is there.
-    void OpenMenu(driver::Spot at)
+    void OpenMenu(kit::driver::Spot at)
     {
-        driver::Press(at, kSecondary);
-        ASSERT_TRUE(MenuDriver::WaitUntilOpen());
-        driver::Release(kSecondary);
+        kit::driver::Press(at, kSecondary);
+        ASSERT_TRUE(kit::MenuDriver::WaitUntilOpen());
+        kit::driver::Release(kSecondary);
     }
     void Choose(const std::string& label)
     {
-        ASSERT_TRUE(MenuDriver::Choose({ label }));
-        driver::Settle();
+        ASSERT_TRUE(kit::MenuDriver::Choose({ label }));
+        kit::driver::Settle();
     }
 };

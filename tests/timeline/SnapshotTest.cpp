@@ -27,7 +27,7 @@ protected:
     // The pixels of the picture's upper part that are not as on the screen.
     int CountDifferences(const BBitmap& picture, int32 rows)
     {
-        const std::unique_ptr<BBitmap> screen = driver::Screenshot(Window());
+        const std::unique_ptr<BBitmap> screen = kit::driver::Screenshot(Window());
         const BPoint corner = Locked([&] { return Timeline()->ConvertToWindow(BPoint(0, 0)); });
         int count = 0;
         for (int32 y = 0; y < rows; ++y) {
@@ -71,13 +71,13 @@ TEST_F(Snapshot, AScrolledTimelineIsTakenAsItIsShown)
 TEST_F(Snapshot, TheSmallPictureLeavesTheWindowAsItWas)
 {
     OpenSample();
-    const std::unique_ptr<BBitmap> before = driver::Screenshot(Window());
+    const std::unique_ptr<BBitmap> before = kit::driver::Screenshot(Window());
     Send('MIMG');
 
     const auto picture = Picture();
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->Bounds().right, 560);
-    const std::unique_ptr<BBitmap> after = driver::Screenshot(Window());
+    const std::unique_ptr<BBitmap> after = kit::driver::Screenshot(Window());
     EXPECT_EQ(std::memcmp(before->Bits(), after->Bits(), before->BitsLength()), 0);
 }
 

@@ -44,18 +44,18 @@ TimelineFixture::TimelineFixture()
             RouteTo(fWindow, code);
     }
     fWindow->Show();
-    driver::Settle();
+    kit::driver::Settle();
 }
 
 TimelineFixture::~TimelineFixture()
 {
-    if (MenuDriver::IsOpen())
-        MenuDriver::Dismiss();
-    driver::Settle();
+    if (kit::MenuDriver::IsOpen())
+        kit::MenuDriver::Dismiss();
+    kit::driver::Settle();
     if (fWindow->Lock())
         fWindow->Quit();
     fProject.reset();
-    driver::Settle();
+    kit::driver::Settle();
 }
 
 void TimelineFixture::Route(BMessage* message)
@@ -89,7 +89,7 @@ void TimelineFixture::Open(std::string_view text)
 
 void TimelineFixture::ShowOpenedProject()
 {
-    driver::Settle();
+    kit::driver::Settle();
     Send('WB_A');
     Posts().Clear();
 }
@@ -100,7 +100,7 @@ void TimelineFixture::Close()
     fProject.reset();
     // The project took its own stopped clock with it.
     SetFixedTime(Datum(kSampleProjectDay).Time());
-    driver::Settle();
+    kit::driver::Settle();
 }
 
 void TimelineFixture::Send(uint32 code)
@@ -111,7 +111,7 @@ void TimelineFixture::Send(uint32 code)
 void TimelineFixture::Send(const BMessage& message)
 {
     fWindow->PostMessage(&message);
-    driver::Settle();
+    kit::driver::Settle();
 }
 
 void TimelineFixture::ShowMonths(int32 months)

@@ -63,14 +63,14 @@ protected:
 
     // What has been posted to the application.
     MessageLog& Posts() { return fApp.Posts(); }
-    AlertDriver& Alerts() { return fAlerts; }
+    kit::AlertDriver& Alerts() { return fAlerts; }
 
 private:
     void Route(BMessage* message);
     void ShowOpenedProject();
 
     FixedClock fClock { kSampleProjectDay };
-    AlertDriver fAlerts;
+    kit::AlertDriver fAlerts;
     std::map<uint32, BMessenger> fRoutes; // guarded by the project lock
     RecordingApp fApp;
     std::optional<TestProject> fProject;

@@ -78,31 +78,31 @@ protected:
 TEST_F(WBalkenTest, AClickSelectsTheRowAndShowsItsRecord)
 {
     const auto isSelected = [&] { return Locked([&] { return Row("Bob")->IsSelected(); }); };
-    driver::Click(NameOf("Bob"));
+    kit::driver::Click(NameOf("Bob"));
     EXPECT_EQ(Posts().Codes(), "WUIx EPTR");
     EXPECT_EQ(Posts().With('WUIx').at(0).GetInt32("worker"), 1);
     EXPECT_EQ(Posts().With('EPTR').at(0).GetPointer("_ptrTo"), Row("Bob"));
     EXPECT_TRUE(isSelected());
-    driver::Click(NameOf("Bob"));
+    kit::driver::Click(NameOf("Bob"));
     EXPECT_FALSE(isSelected());
 
     Send('XMOD');
-    driver::Click(NameOf("Chair"));
+    kit::driver::Click(NameOf("Chair"));
     EXPECT_EQ(Posts().With('OUIx').at(0).GetInt32("order"), OrderNamed("Chair").id);
-    EXPECT_FALSE(MenuDriver::IsOpen());
+    EXPECT_FALSE(kit::MenuDriver::IsOpen());
 }
 
 TEST_F(WBalkenTest, DoubleClicksOpenAndCloseTheRecordsWindow)
 {
-    driver::DoubleClick(NameOf("Ann"), kSecondary);
+    kit::driver::DoubleClick(NameOf("Ann"), kSecondary);
     EXPECT_THAT(Posts().Codes(), HasSubstr("WQWO GRWW WUIx"));
-    driver::DoubleClick(NameOf("Bob"), kTertiary);
+    kit::driver::DoubleClick(NameOf("Bob"), kTertiary);
     EXPECT_EQ(Posts().With('3000').size(), 1u);
 
     Send('XMOD');
-    driver::DoubleClick(NameOf("Table"), kSecondary);
+    kit::driver::DoubleClick(NameOf("Table"), kSecondary);
     EXPECT_THAT(Posts().Codes(), HasSubstr("WQOO GROW OUIx"));
-    driver::DoubleClick(NameOf("Chair"), kTertiary);
+    kit::driver::DoubleClick(NameOf("Chair"), kTertiary);
     EXPECT_EQ(Posts().With('2000').size(), 1u);
 }
 
@@ -111,7 +111,7 @@ TEST_F(WBalkenTest, TheOrderMenuHidesAndShowsOrdersByStatus)
     Locked([] { Prefs::getSTPrefs()->order_hide = 0; });
     Send('XMOD');
     OpenMenu(NameOf("Table"));
-    EXPECT_THAT(MenuDriver::Labels(), Not(Contains(HasSubstr("show all"))));
+    EXPECT_THAT(kit::MenuDriver::Labels(), Not(Contains(HasSubstr("show all"))));
     Choose("- Preview");
     EXPECT_THAT(RowTitles(), ElementsAre("Table", "Chair"));
     EXPECT_FALSE(Posts().With('Hres').empty());
@@ -130,7 +130,7 @@ TEST_F(WBalkenTest, TheWorkerMenuOpensTheWorkersDaysAndHidesCostCenters)
 
     Locked([] { Prefs::getSTPrefs()->cardOpen = true; });
     OpenMenu(NameOf("Ann"));
-    EXPECT_THAT(MenuDriver::Labels(), Not(Contains("Off-Days")));
+    EXPECT_THAT(kit::MenuDriver::Labels(), Not(Contains("Off-Days")));
     Choose("- Paint");
     EXPECT_THAT(RowTitles(), ElementsAre("Ann"));
 
@@ -160,12 +160,12 @@ TEST_F(WBalkenTest, ARowRebuiltWhileItsMenuIsOpenGetsNoMessage)
 
 TEST_F(WBalkenTest, OnlyWorkerRowsCanBeDraggedToAnotherPlace)
 {
-    driver::Drag(NameOf("Bob"), BPoint(0, -18), kPrimary, B_CONTROL_KEY);
+    kit::driver::Drag(NameOf("Bob"), BPoint(0, -18), kPrimary, B_CONTROL_KEY);
     EXPECT_EQ(Posts().With('WM2O').at(0).GetInt32("f_index"), 2);
     EXPECT_EQ(Posts().With('WM2O').at(0).GetInt32("t_index"), 1);
 
     Send('XMOD');
-    driver::Drag(NameOf("Chair"), BPoint(0, -18), kPrimary, B_CONTROL_KEY);
+    kit::driver::Drag(NameOf("Chair"), BPoint(0, -18), kPrimary, B_CONTROL_KEY);
     EXPECT_THAT(Alerts().Texts(), ElementsAre(" Listed by Sortmodus.. , Sorry"));
     EXPECT_EQ(Posts().With('WM2O').size(), 1u);
 }
@@ -243,9 +243,9 @@ TEST_F(WBalkenTest, AClickOnTheInfoRowListsTheDaysHolidays)
     });
     WBalken* row = ShowInfoRow();
     Posts().Clear();
-    driver::Click({ row, BPoint(100, 3) });
+    kit::driver::Click({ row, BPoint(100, 3) });
     EXPECT_THAT(Alerts().Texts(), IsEmpty());
-    driver::Click({ row, PointOf(row, { 2026, 12, 25 }) });
+    kit::driver::Click({ row, PointOf(row, { 2026, 12, 25 }) });
     EXPECT_THAT(Alerts().Texts(), ElementsAre(AllOf(testing::StartsWith("2026/12/25\n"), HasSubstr("Christmas Day"))));
     EXPECT_EQ(Posts().Codes(), "");
 }
@@ -262,10 +262,10 @@ TEST_F(WBalkenTest, BirthdaysStandAtTheirNextDayAndOpenThePeopleFile)
     ShowMonths(2);
 
     const FakeProgram opener("xdg-open");
-    driver::Click(IconOf(ann));
+    kit::driver::Click(IconOf(ann));
     EXPECT_THAT(opener.WaitForCall(0), ElementsAre(ann));
-    driver::Click(IconOf("BirthdayBunker"));
-    EXPECT_THAT(MenuDriver::Labels(), ElementsAre(EndsWith(ann), EndsWith(bob)));
+    kit::driver::Click(IconOf("BirthdayBunker"));
+    EXPECT_THAT(kit::MenuDriver::Labels(), ElementsAre(EndsWith(ann), EndsWith(bob)));
     Choose(bob);
     EXPECT_THAT(opener.WaitForCall(1), ElementsAre(bob));
 }

@@ -43,10 +43,10 @@ protected:
         CalCard* opened = CalCard::getCalCard({}, "", day, BMessage('OTID'));
         opened->SetTarget(target);
         opened->Show();
-        driver::Settle();
+        kit::driver::Settle();
     }
 
-    static BWindow* Card() { return driver::FindWindow("cc_Zgr"); }
+    static BWindow* Card() { return kit::driver::FindWindow("cc_Zgr"); }
 
     static clView* Cell(int32 index)
     {
@@ -69,7 +69,7 @@ protected:
     std::string ReplyAfterEnter()
     {
         app.Posts().Clear();
-        driver::PressKey(Card(), B_ENTER_KEY);
+        kit::driver::PressKey(Card(), B_ENTER_KEY);
         return app.Posts().WaitFor('OTID').GetString("cday");
     }
 };
@@ -77,7 +77,7 @@ protected:
 TEST_F(CalCardTest, ChoosingAShorterMonthCutsTheDayAndTheReplyGoesToTheTarget)
 {
     Open("2009/01/31", window);
-    driver::Click(Cell(MonView::kFirstMonthCell + 1));
+    kit::driver::Click(Cell(MonView::kFirstMonthCell + 1));
     // February 2009 begins on a Sunday.
     EXPECT_THAT(Grid(),
         ElementsAre("                     ", "  1  2  3  4  5  6  7", "  8  9 10 11 12 13 14", " 15 16 17! 18 19 20 21",
@@ -86,7 +86,7 @@ TEST_F(CalCardTest, ChoosingAShorterMonthCutsTheDayAndTheReplyGoesToTheTarget)
     EXPECT_TRUE(Cell(MonView::kFirstMonthCell + 1)->SpotStat());
     EXPECT_EQ(PixelOf(Cell(32), 14, 2), Opaque(uc_HDY));
 
-    driver::Click(Cell(kOkCell));
+    kit::driver::Click(Cell(kOkCell));
     const BMessage reply = window->received.WaitFor('OTID');
     EXPECT_STREQ(reply.GetString("cday"), "2009/02/28");
     EXPECT_STREQ(reply.GetString("rday"), "2009/01/31");
@@ -97,9 +97,9 @@ TEST_F(CalCardTest, ChoosingAShorterMonthCutsTheDayAndTheReplyGoesToTheTarget)
 TEST_F(CalCardTest, ClicksPickDayAndYearButNotABlankCell)
 {
     Open("2009/04/10");
-    driver::Click(Cell(MonView::kYearCell + 1));
-    driver::Click(Cell(MonView::kFirstDayCell + 7));
-    driver::Click(Cell(MonView::kFirstDayCell));
+    kit::driver::Click(Cell(MonView::kYearCell + 1));
+    kit::driver::Click(Cell(MonView::kFirstDayCell + 7));
+    kit::driver::Click(Cell(MonView::kFirstDayCell));
     EXPECT_EQ(Grid()[1], "  4*  5  6  7  8  9 10");
     EXPECT_EQ(Cell(MonView::kYearCell)->Text(), "2010");
     EXPECT_EQ(ReplyAfterEnter(), "2010/04/04");
@@ -128,7 +128,7 @@ TEST_F(CalCardTest, KeysStepWithinTheirLimits)
     for (const auto& [start, keys, reply] : cases) {
         Open(start);
         for (int32 key : keys) {
-            driver::PressKey(Card(), key);
+            kit::driver::PressKey(Card(), key);
             ASSERT_NE(Card(), nullptr) << key;
         }
         EXPECT_EQ(ReplyAfterEnter(), reply) << start;
@@ -156,19 +156,19 @@ TEST_F(CalCardTest, AnUnreadableDayOpensOnToday)
 TEST_F(CalCardTest, CancelEscapeAndAClosedTargetGetNoReplyAnywhere)
 {
     Open("2009/04/10");
-    driver::MoveWindow(Card(), BPoint(120, 140));
-    driver::Click(Cell(kCancelCell));
+    kit::driver::MoveWindow(Card(), BPoint(120, 140));
+    kit::driver::Click(Cell(kCancelCell));
     EXPECT_EQ(Card(), nullptr);
 
     Open("2009/04/10");
     EXPECT_EQ(Card()->Frame(), BRect(120, 140, 580, 350));
-    driver::PressKey(Card(), B_ESCAPE_KEY);
+    kit::driver::PressKey(Card(), B_ESCAPE_KEY);
     EXPECT_EQ(Card(), nullptr);
 
     Open("2009/04/10", window);
     window->Lock();
     window->Quit();
-    driver::PressKey(Card(), B_ENTER_KEY);
+    kit::driver::PressKey(Card(), B_ENTER_KEY);
     EXPECT_EQ(Card(), nullptr);
     EXPECT_EQ(app.Posts().Codes(), "");
 }
@@ -185,16 +185,16 @@ TEST_F(CalCardTest, TheClipboardCardCopiesTheDayWithItsHoliday)
 {
     FixedClock clock("2010/02/17");
     OpenCalCard(kCalCardToClipboard);
-    driver::Settle();
+    kit::driver::Settle();
     EXPECT_EQ(Cell(kOkCell)->Text(), "Date to Clipboard");
-    driver::Click(Cell(kOkCell));
+    kit::driver::Click(Cell(kOkCell));
     EXPECT_EQ(ClipboardText(), " 02/17/2010  (Founders' Day) ");
     EXPECT_EQ(app.Posts().Codes(), "HVNc");
 
     OpenCalCard(kCalCardStandalone);
-    driver::Settle();
-    driver::PressKey(Card(), B_RIGHT_ARROW_KEY);
-    driver::PressKey(Card(), B_ENTER_KEY);
+    kit::driver::Settle();
+    kit::driver::PressKey(Card(), B_RIGHT_ARROW_KEY);
+    kit::driver::PressKey(Card(), B_ENTER_KEY);
     EXPECT_EQ(ClipboardText(), " 02/18/2010 ");
     app.Posts().WaitFor(B_QUIT_REQUESTED);
 }

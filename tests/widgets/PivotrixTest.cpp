@@ -49,7 +49,7 @@ protected:
         const BMessage answer = app.Posts().WaitFor('_QJT');
         app.Posts().Clear();
         FromPivotrix(&answer);
-        driver::Settle();
+        kit::driver::Settle();
         return answer;
     }
 };

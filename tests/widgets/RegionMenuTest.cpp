@@ -25,7 +25,7 @@ constexpr rgb_color kCyan = { 0, 255, 255, 255 };
 
 std::vector<uint8_t> PlainIcon(rgb_color color, size_t size = kMiniIconBytes)
 {
-    return std::vector<uint8_t>(size, palette_index(color));
+    return std::vector<uint8_t>(size, kit::palette_index(color));
 }
 
 void PutIcon(BNode& file, const char* attribute, const std::vector<uint8_t>& bits)
@@ -90,7 +90,7 @@ TEST_F(RegionMenuTest, TheFlagsFileComesBeforeOwnRegionsAndTheseBeforeThePicture
     EXPECT_EQ(middleOfFlag(), make_color(204, 0, 0));
 
     BNode own = PutOwnRegion("deDE", "Mine");
-    PutIcon(own, kMiniIconAttribute, PlainIcon(kCyan));
+    PutIcon(own, kit::kMiniIconAttribute, PlainIcon(kCyan));
     BNode flagsFile(PutFile(PathBesideProgram("Language", "flags_icons"), "").c_str());
     for (size_t wrongSize : { 255, 257 }) {
         PutIcon(flagsFile, "deDE", PlainIcon(kMagenta, wrongSize));
@@ -103,7 +103,7 @@ TEST_F(RegionMenuTest, TheFlagsFileComesBeforeOwnRegionsAndTheseBeforeThePicture
 TEST_F(RegionMenuTest, AnOpenMenuShowsIconsStatusBoxesAndRedLabels)
 {
     BNode file(PutFile(HomePath("linked.txt"), "").c_str());
-    PutIcon(file, kMiniIconAttribute, PlainIcon(kCyan));
+    PutIcon(file, kit::kMiniIconAttribute, PlainIcon(kCyan));
     auto* link = new BMessage('LINK');
     link->AddString("link_t", file.Path());
     auto* person = new MenuIconItem("     Hill", new BMessage('L4PE'), MenuIconItem::kStylePerson);
@@ -115,11 +115,11 @@ TEST_F(RegionMenuTest, AnOpenMenuShowsIconsStatusBoxesAndRedLabels)
     menu->AddItem(new MenuIconItem("       file", link, MenuIconItem::kStyleFile));
     menu->AddItem(new MenuIconItem("  closed", new BMessage('OUIx'), 3));
     auto* field = window->Add(new EMenuField(BRect(10, 10, 300, 30), "field", "", menu, true));
-    driver::Click(field->MenuBar());
-    ASSERT_TRUE(MenuDriver::WaitUntilOpen());
-    driver::Settle();
+    kit::driver::Click(field->MenuBar());
+    ASSERT_TRUE(kit::MenuDriver::WaitUntilOpen());
+    kit::driver::Settle();
 
-    const std::unique_ptr<BBitmap> shown = driver::Screenshot(driver::VisibleWindows().back());
+    const std::unique_ptr<BBitmap> shown = kit::driver::Screenshot(kit::driver::VisibleWindows().back());
     auto count = [&](const std::function<bool(rgb_color)>& matches) {
         int pixels = 0;
         for (int32 index = 0; index < shown->Rows() * shown->Columns(); index++)
@@ -130,7 +130,7 @@ TEST_F(RegionMenuTest, AnOpenMenuShowsIconsStatusBoxesAndRedLabels)
     EXPECT_EQ(count([](rgb_color pixel) { return pixel == kCyan; }), 256);
     EXPECT_GT(count([](rgb_color pixel) { return pixel == Opaque(uc_CLO); }), 50);
     EXPECT_GT(count([](rgb_color pixel) { return pixel.red > 200 && pixel.green < 90 && pixel.blue < 90; }), 10);
-    MenuDriver::Dismiss();
+    kit::MenuDriver::Dismiss();
 }
 
 TEST_F(RegionMenuTest, EverySharedIconHasAPictureAndUnpaddedBits)

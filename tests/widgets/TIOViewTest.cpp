@@ -18,7 +18,7 @@ protected:
 
     static void ClickLabel(TIOView* field, uint32 button = B_PRIMARY_MOUSE_BUTTON)
     {
-        driver::Click({ field, BPoint(20, 10) }, button);
+        kit::driver::Click({ field, BPoint(20, 10) }, button);
     }
 
     // "code value cancel" for each post.
@@ -38,10 +38,10 @@ TEST_F(TIOViewTest, EnterTakesTheTextEvenAfterTheMouseHasWandered)
     TIOView* other = AddField(window, 50, 'PBIF');
     ClickLabel(field);
     EXPECT_EQ(TIOView::efocus(), field);
-    driver::Type(window, "12");
-    driver::MoveMouse(other);
-    driver::MoveMouse({ field, BPoint(20, 10) });
-    driver::Type(window, ":30\n");
+    kit::driver::Type(window, "12");
+    kit::driver::MoveMouse(other);
+    kit::driver::MoveMouse({ field, BPoint(20, 10) });
+    kit::driver::Type(window, ":30\n");
 
     EXPECT_THAT(Posts(), ElementsAre("PBRU 12:30 no"));
     EXPECT_EQ(field->DisplayText(), "Hours: 12:30");
@@ -52,10 +52,10 @@ TEST_F(TIOViewTest, EnterTakesTheTextEvenAfterTheMouseHasWandered)
 TEST_F(TIOViewTest, EscKeepsTheValueAndOnlyThatPostSaysCancelled)
 {
     ClickLabel(field);
-    driver::Type(window, "99");
-    driver::Click(field->FindView("-"));
+    kit::driver::Type(window, "99");
+    kit::driver::Click(field->FindView("-"));
     ClickLabel(field);
-    driver::Type(window, "7\n");
+    kit::driver::Type(window, "7\n");
     EXPECT_THAT(Posts(), ElementsAre("PBRU 8:00 yes", "PBRU 7 no"));
 }
 
@@ -78,7 +78,7 @@ TEST_F(TIOViewTest, EveryOtherWayOfClosingCommitsToo)
     for (const auto& [name, close, thenOpen] : cases) {
         SCOPED_TRACE(name);
         ClickLabel(field);
-        driver::Type(window, name);
+        kit::driver::Type(window, name);
         app.Posts().Clear();
         close();
         EXPECT_THAT(Posts(), ElementsAre("PBRU " + std::string(name) + " no"));

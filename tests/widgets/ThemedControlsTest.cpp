@@ -24,10 +24,10 @@ TEST_F(ThemedControlsTest, TheStripFoldsAndUnfoldsItsWindow)
     const rgb_color triangle = make_color(102, 203, 255);
     EXPECT_NE(PixelOf(strip, 10, 7), triangle);
 
-    driver::Click({ strip, BPoint(8, 13) });
+    kit::driver::Click({ strip, BPoint(8, 13) });
     EXPECT_EQ(app.Posts().Codes(), "");
 
-    driver::Click({ strip, BPoint(8, 12) });
+    kit::driver::Click({ strip, BPoint(8, 12) });
     EXPECT_EQ(strip->Frame().Height(), 308);
     EXPECT_EQ(window->Bounds(), BRect(0, 0, 430, 232));
     EXPECT_EQ(window->Flags(), B_NOT_ZOOMABLE);
@@ -70,7 +70,7 @@ TEST_F(ThemedControlsTest, AMenuFieldLeavesItsButtonRoomForTheWidestItem)
     EXPECT_GT(field->MenuBar()->Frame().Width(), field->StringWidth("In progress"));
     EXPECT_LE(field->MenuBar()->Frame().right, 380);
 
-    ASSERT_TRUE(MenuDriver::Choose(field, { "In progress" }));
+    ASSERT_TRUE(kit::MenuDriver::Choose(field, { "In progress" }));
     window->received.WaitFor('STAT');
 }
 

@@ -26,15 +26,15 @@ protected:
 TEST_F(XButtonTest, AClickPostsToTheApplicationUnlessDisabled)
 {
     XButton* button = AddButton(10, XButton::kIconWorker);
-    driver::Click(button);
-    driver::QuickClick(button);
+    kit::driver::Click(button);
+    kit::driver::QuickClick(button);
     EXPECT_EQ(app.Posts().Codes(), "WQWO WQWO");
 
-    driver::MoveMouse({ window, elsewhere });
+    kit::driver::MoveMouse({ window, elsewhere });
     const std::vector<rgb_color> enabled = PixelsOf(button);
     window->Do([&] { button->SetEnabled(false); });
     EXPECT_FALSE(PixelsOf(button) == enabled);
-    driver::Click(button);
+    kit::driver::Click(button);
     EXPECT_EQ(app.Posts().Codes(), "WQWO WQWO");
     EXPECT_TRUE(window->received.With('WQWO').empty());
 }
@@ -46,12 +46,12 @@ TEST_F(XButtonTest, TheIconRisesTwoPixelsUnderTheMouseWhateverOtherButtonsDo)
     window->Do([&] { other->SetSpot(true, true); });
     const std::vector<rgb_color> resting = PixelsOf(button);
 
-    driver::MoveMouse(button);
+    kit::driver::MoveMouse(button);
     const std::vector<rgb_color> lifted = PixelsOf(button);
     EXPECT_FALSE(lifted == resting);
     EXPECT_TRUE(std::equal(resting.begin() + 2 * 49, resting.end(), lifted.begin()));
 
-    driver::MoveMouse({ window, elsewhere });
+    kit::driver::MoveMouse({ window, elsewhere });
     EXPECT_TRUE(PixelsOf(button) == resting);
 }
 
@@ -92,7 +92,7 @@ TEST_F(XButtonTest, EveryIconHasItsFileAndAMissingOneGivesATextButton)
     window->Do([&] { button->SetText("s", true); });
     EXPECT_FALSE(PixelsOf(button) == labelOnly);
 
-    driver::Click(button);
+    kit::driver::Click(button);
     EXPECT_EQ(app.Posts().Codes(), "WQWO");
 }
 
@@ -100,7 +100,7 @@ TEST_F(XButtonTest, KeysGoToTheHotkeys)
 {
     XButton* button = AddButton(10, XButton::kIconWorker);
     window->Do([&] { button->MakeFocus(); });
-    driver::PressKey(window, B_F5_KEY);
+    kit::driver::PressKey(window, B_F5_KEY);
     EXPECT_EQ(app.Posts().Codes(), "RPDL");
 }
 

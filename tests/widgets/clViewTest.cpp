@@ -21,21 +21,21 @@ TEST_F(clViewTest, AClickSendsToTheOwnWindowExceptFromALabelOrADisabledCell)
     for (int32 mode = clView::kFlashButton; mode <= clView::kFlat; mode++) {
         window->Do([&] { cell->SetModus(mode, true); });
         window->received.Clear();
-        driver::Click(cell);
+        kit::driver::Click(cell);
         EXPECT_EQ(window->received.With('CELL').size(), mode == clView::kLabel ? 0u : 1u) << mode;
     }
     window->Do([&] { cell->SetEnabled(false); });
     window->received.Clear();
-    driver::Click(cell);
+    kit::driver::Click(cell);
     EXPECT_TRUE(window->received.With('CELL').empty());
     EXPECT_EQ(app.Posts().Codes(), "");
 }
 
 TEST_F(clViewTest, TheGroundShowsHoverTroubleSpotAndDisabling)
 {
-    driver::MoveMouse(cell);
+    kit::driver::MoveMouse(cell);
     EXPECT_EQ(Ground(), lit);
-    driver::MoveMouse({ window, BPoint(300, 150) });
+    kit::driver::MoveMouse({ window, BPoint(300, 150) });
     EXPECT_EQ(Ground(), plain);
 
     window->Do([&] { cell->SetTrouble(true); });

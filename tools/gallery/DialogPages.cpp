@@ -57,8 +57,8 @@ GalleryPage::Pose Pressing(const char* button)
         window.Lock();
         BView* view = window.FindView(button);
         window.Unlock();
-        driver::Click(view);
-        return driver::VisibleWindows().back();
+        kit::driver::Click(view);
+        return kit::driver::VisibleWindows().back();
     };
 }
 

@@ -68,8 +68,8 @@ void FillMenus(BView& page)
 
 BWindow* OpenFirstMenu(BWindow& window)
 {
-    driver::PressKey(&window, B_ESCAPE_KEY, B_COMMAND_KEY);
-    return driver::FindWindow("menu");
+    kit::driver::PressKey(&window, B_ESCAPE_KEY, B_COMMAND_KEY);
+    return kit::driver::FindWindow("menu");
 }
 
 const GalleryPage kMenus("menus", 312, 160, FillMenus);

@@ -34,7 +34,7 @@ GalleryPage::Fill Themed(GalleryPage::Fill fill)
 {
     return [fill](BView& page) {
         if (path2app.empty())
-            path2app = DirectoryPath(B_PROGRAM_DIRECTORY) + "/harvetone";
+            path2app = kit::DirectoryPath(B_PROGRAM_DIRECTORY) + "/harvetone";
         page.SetViewColor(backcolor);
         fill(page);
     };
@@ -113,7 +113,7 @@ void FillFields(BView& page)
 
 BWindow* OpenEditor(BWindow& window)
 {
-    driver::Click(ViewNamed(window, "edited"));
+    kit::driver::Click(ViewNamed(window, "edited"));
     return &window;
 }
 
@@ -181,10 +181,10 @@ void FillIconMenu(BView& page)
 
 BWindow* OpenIconMenu(BWindow& window)
 {
-    driver::Click(static_cast<EMenuField*>(ViewNamed(window, "regions"))->MenuBar());
-    MenuDriver::WaitUntilOpen();
-    driver::Settle();
-    return driver::VisibleWindows().back();
+    kit::driver::Click(static_cast<EMenuField*>(ViewNamed(window, "regions"))->MenuBar());
+    kit::MenuDriver::WaitUntilOpen();
+    kit::driver::Settle();
+    return kit::driver::VisibleWindows().back();
 }
 
 void FillDateCard(BView& page)

@@ -3,6 +3,7 @@
 //     kit_gallery [PAGE...]              opens these pages, or all
 //     kit_gallery --shots DIR [PAGE...]  writes DIR/PAGE.png for each, without a display
 
+#include "base/ProgramIdentity.h"
 #include "kit/app/Application.h"
 #include "kit/interface/View.h"
 #include "kit/interface/Window.h"
@@ -50,18 +51,18 @@ bool WriteShot(const GalleryPage& page, const std::filesystem::path& folder)
 {
     BWindow* window = new PageWindow(page, kFirstPosition);
     window->Show();
-    driver::Settle();
+    kit::driver::Settle();
     BWindow* subject = page.pose ? page.pose(*window) : window;
-    driver::Settle();
+    kit::driver::Settle();
 
     const std::string path = folder / (page.name + ".png");
-    const bool isWritten = driver::SavePng(subject, path);
+    const bool isWritten = kit::driver::SavePng(subject, path);
     if (!isWritten)
         std::fprintf(stderr, "kit_gallery: cannot write %s\n", path.c_str());
 
     // A pose may have left a menu or an alert open.
-    for (size_t open = driver::VisibleWindows().size(); open > 1; --open)
-        driver::PressKey(nullptr, B_ESCAPE_KEY);
+    for (size_t open = kit::driver::VisibleWindows().size(); open > 1; --open)
+        kit::driver::PressKey(nullptr, B_ESCAPE_KEY);
     if (window->Lock())
         window->Quit();
     return isWritten;
@@ -90,6 +91,7 @@ int Usage()
 
 int main(int argc, char** argv)
 {
+    UseProgramIdentity();
     const bool wantsShots = argc > 2 && std::string_view(argv[1]) == "--shots";
     const std::vector<std::string> names(argv + (wantsShots ? 3 : 1), argv + argc);
     Pages pages = GalleryPage::All();

@@ -1,5 +1,6 @@
 // Paints all of the program's pictures: make_icons RESOURCES_FOLDER
 
+#include "base/ProgramIdentity.h"
 #include "tools/icons/Artworks.h"
 
 #include <cstdio>
@@ -26,6 +27,7 @@ bool Write(const std::vector<Artwork>& artworks, const std::filesystem::path& fo
 
 int main(int argc, char** argv)
 {
+    UseProgramIdentity();
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s RESOURCES_FOLDER\n", argv[0]);
         return 2;

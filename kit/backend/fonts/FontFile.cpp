@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 
+namespace kit {
+
 namespace {
 
 using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
@@ -85,4 +87,6 @@ const FontFile* FontFile::Covering(char32_t character, Style style)
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libfontconfig.so\n";
+}
+
 }

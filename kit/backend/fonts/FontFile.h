@@ -4,6 +4,8 @@
 
 struct FT_FaceRec_;
 
+namespace kit {
+
 // A font that is installed, found with fontconfig and opened with FreeType. They are opened once and
 // stay. Nothing here is safe for threads: ScaledFont guards it.
 struct FontFile {
@@ -24,3 +26,5 @@ struct FontFile {
     int index;
     FT_FaceRec_* face;
 };
+
+}

@@ -9,6 +9,8 @@
 #include <mutex>
 #include <numbers>
 
+namespace kit {
+
 namespace {
 
 // One lock for all fonts, since the sizes of a font share a FreeType face.
@@ -19,16 +21,13 @@ constexpr float kFixed16Dot16 = 65536;
 
 }
 
-ScaledFont& ScaledFont::Of(const BFont& font)
+ScaledFont& ScaledFont::Of(FontFile::Style style, float size, float rotation)
 {
     using Key = std::tuple<FontFile::Style, float, float>;
     static auto* const fonts = new std::map<Key, ScaledFont>;
 
-    const FontFile::Style style { font.IsFixed(), (font.Face() & B_BOLD_FACE) != 0,
-        (font.Face() & B_ITALIC_FACE) != 0 };
     std::lock_guard guard(gMutex);
-    return fonts->try_emplace({ style, font.Size(), font.Rotation() }, style, font.Size(), font.Rotation())
-        .first->second;
+    return fonts->try_emplace({ style, size, rotation }, style, size, rotation).first->second;
 }
 
 ScaledFont::ScaledFont(FontFile::Style style, float size, float rotation)
@@ -140,4 +139,6 @@ ScaledFont::Image ScaledFont::Render(const Glyph& glyph, int phase) const
         image.coverage.insert(image.coverage.end(), row, row + columns);
     }
     return image;
+}
+
 }

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "kit/backend/fonts/FontFile.h"
-#include "kit/interface/Font.h"
 #include "kit/interface/PixelRect.h"
 
 #include <array>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
+
+namespace kit {
 
 struct PlacedGlyph {
     PixelRect area;
@@ -25,11 +27,19 @@ struct OutlineGlyph {
 // not taken from the desktop, so a text has the same pixels everywhere. Any thread may use it.
 class ScaledFont {
 public:
-    static ScaledFont& Of(const BFont& font);
+    // In pixels, as font_height has them.
+    struct Metrics {
+        float ascent;
+        float descent;
+        float leading;
+    };
+
+    // Made at the first call and kept. `rotation` is in degrees, counter-clockwise.
+    static ScaledFont& Of(FontFile::Style style, float size, float rotation);
 
     ScaledFont(FontFile::Style style, float size, float rotation);
 
-    const font_height& Height() const { return fHeight; }
+    const Metrics& Height() const { return fHeight; }
     float Width(std::string_view text);
     std::vector<PlacedGlyph> Place(std::string_view text, BPoint baselineStart);
     std::vector<OutlineGlyph> Outlines(std::string_view text);
@@ -57,6 +67,8 @@ private:
     const FontFile::Style fStyle;
     const float fSize;
     const float fRadians;
-    font_height fHeight;
+    Metrics fHeight;
     std::unordered_map<char32_t, Glyph> fGlyphs;
 };
+
+}

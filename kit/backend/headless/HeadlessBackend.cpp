@@ -4,6 +4,8 @@
 
 #include <utility>
 
+namespace kit {
+
 class HeadlessBackend::Window final : public NativeWindow {
 public:
     Window(HeadlessBackend& backend, WindowPort& port)
@@ -18,14 +20,14 @@ public:
         fBackend.fScreens.erase(&fPort);
     }
 
-    void Present(const BBitmap& pixels, std::span<const PixelRect> parts) override
+    void Present(PixelView pixels, std::span<const PixelRect> parts) override
     {
         std::lock_guard guard(fBackend.fMutex);
-        std::unique_ptr<BBitmap>& screen = fBackend.fScreens[&fPort];
-        if (!screen || screen->Bounds() != pixels.Bounds())
-            screen = std::make_unique<BBitmap>(pixels.Bounds(), B_RGB32);
+        PixelBuffer& screen = fBackend.fScreens[&fPort];
+        if (screen.View().Area() != pixels.Area())
+            screen = PixelBuffer(pixels.columns, pixels.rows);
         for (const PixelRect& part : parts)
-            screen->CopyPixels(pixels, part);
+            screen.CopyFrom(pixels, part);
     }
 
     bigtime_t Serve() override
@@ -123,11 +125,11 @@ void HeadlessBackend::ChangeKey(KeyEvent key)
         Desktop::Get().KeyChanged(*window, key);
 }
 
-std::unique_ptr<BBitmap> HeadlessBackend::ScreenContents(const WindowPort& port)
+std::optional<PixelBuffer> HeadlessBackend::ScreenContents(const WindowPort& port)
 {
     std::lock_guard guard(fMutex);
     const auto screen = fScreens.find(&port);
-    return screen != fScreens.end() ? std::make_unique<BBitmap>(screen->second.get()) : nullptr;
+    return screen != fScreens.end() ? std::optional(screen->second) : std::nullopt;
 }
 
 Desktop::Port HeadlessBackend::PointerWindow()
@@ -146,4 +148,6 @@ void HeadlessBackend::NoteCrossing()
     const Desktop::Port left = std::exchange(fEntered, window).lock();
     if (left && left != window)
         Desktop::Get().PointerLeft(*left, fPointer);
+}
+
 }

@@ -2,10 +2,12 @@
 
 #include "kit/backend/Backend.h"
 #include "kit/backend/Desktop.h"
-#include "kit/interface/Bitmap.h"
+#include "kit/backend/PixelBuffer.h"
 
 #include <atomic>
 #include <map>
+
+namespace kit {
 
 // The backend without a display. It keeps what the windows present, and it stands in for the X server
 // when the input driver moves the pointer or presses a key.
@@ -29,8 +31,8 @@ public:
     // The event's modifiers are filled in here.
     void ChangeKey(KeyEvent key);
 
-    // What the window has presented; null if it has not.
-    std::unique_ptr<BBitmap> ScreenContents(const WindowPort& port);
+    // What the window has presented; nothing if it has not.
+    std::optional<PixelBuffer> ScreenContents(const WindowPort& port);
     int BellCount() const { return fBellCount; }
 
 private:
@@ -45,6 +47,8 @@ private:
     std::weak_ptr<WindowPort> fEntered;
     // The window that a held button was pressed in gets the events until all buttons are up.
     std::weak_ptr<WindowPort> fPressed;
-    std::map<const WindowPort*, std::unique_ptr<BBitmap>> fScreens;
+    std::map<const WindowPort*, PixelBuffer> fScreens;
     std::atomic<int> fBellCount = 0;
 };
+
+}

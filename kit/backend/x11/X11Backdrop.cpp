@@ -2,6 +2,8 @@
 
 #include <bit>
 
+namespace kit {
+
 namespace {
 
 unsigned long Channel(uint8 value, unsigned long mask)
@@ -24,12 +26,12 @@ X11Backdrop::X11Backdrop(const X11Connection& connection, Window window)
 {
 }
 
-void X11Backdrop::Present(const BBitmap& pixels, std::span<const PixelRect> parts)
+void X11Backdrop::Present(PixelView pixels, std::span<const PixelRect> parts)
 {
-    if (fSize != pixels.Pixels()) {
+    if (fSize != pixels.Area()) {
         if (fPixmap != None)
             XFreePixmap(fDisplay, fPixmap);
-        fSize = pixels.Pixels();
+        fSize = pixels.Area();
         fPixmap = XCreatePixmap(
             fDisplay, fWindow, fSize.Columns(), fSize.Rows(), DefaultDepth(fDisplay, DefaultScreen(fDisplay)));
         parts = { &fSize, 1 };
@@ -43,7 +45,7 @@ void X11Backdrop::Present(const BBitmap& pixels, std::span<const PixelRect> part
         XClearArea(fDisplay, fWindow, part.left, part.top, part.Columns(), part.Rows(), False);
 }
 
-void X11Backdrop::Upload(const BBitmap& pixels, PixelRect part)
+void X11Backdrop::Upload(PixelView pixels, PixelRect part)
 {
     const int screen = DefaultScreen(fDisplay);
     XImage* image = XCreateImage(fDisplay, DefaultVisual(fDisplay, screen), DefaultDepth(fDisplay, screen), ZPixmap, 0,
@@ -53,19 +55,18 @@ void X11Backdrop::Upload(const BBitmap& pixels, PixelRect part)
 
     std::vector<char> converted;
     if (HoldsBitmapPixels(*image)) {
-        const char* bits = static_cast<const char*>(pixels.Bits());
-        image->data = const_cast<char*>(bits + size_t(part.top) * pixels.BytesPerRow() + 4 * part.left);
-        image->bytes_per_line = pixels.BytesPerRow();
+        image->data = const_cast<char*>(reinterpret_cast<const char*>(pixels.At(part.left, part.top)));
+        image->bytes_per_line = pixels.bytesPerRow;
         image->byte_order = LSBFirst;
     } else {
         converted.resize(size_t(image->bytes_per_line) * part.Rows());
         image->data = converted.data();
         for (int y = 0; y < part.Rows(); ++y) {
             for (int x = 0; x < part.Columns(); ++x) {
-                const rgb_color color = pixels.PixelAt(part.left + x, part.top + y);
+                const uint8* pixel = pixels.At(part.left + x, part.top + y);
                 XPutPixel(image, x, y,
-                    Channel(color.red, image->red_mask) | Channel(color.green, image->green_mask)
-                        | Channel(color.blue, image->blue_mask));
+                    Channel(pixel[2], image->red_mask) | Channel(pixel[1], image->green_mask)
+                        | Channel(pixel[0], image->blue_mask));
             }
         }
     }
@@ -73,4 +74,6 @@ void X11Backdrop::Upload(const BBitmap& pixels, PixelRect part)
         fDisplay, fPixmap, DefaultGC(fDisplay, screen), image, 0, 0, part.left, part.top, part.Columns(), part.Rows());
     image->data = nullptr;
     XDestroyImage(image);
+}
+
 }

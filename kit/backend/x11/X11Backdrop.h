@@ -1,9 +1,11 @@
 #pragma once
 
+#include "kit/backend/PixelBuffer.h"
 #include "kit/backend/x11/X11Connection.h"
-#include "kit/interface/Bitmap.h"
 
 #include <span>
+
+namespace kit {
 
 // The server's copy of a window's pixels. It is the window's background, so the server repairs what gets
 // uncovered by itself, even while the window's thread is busy. It goes with the connection.
@@ -11,13 +13,15 @@ class X11Backdrop {
 public:
     X11Backdrop(const X11Connection& connection, Window window);
 
-    void Present(const BBitmap& pixels, std::span<const PixelRect> parts);
+    void Present(PixelView pixels, std::span<const PixelRect> parts);
 
 private:
-    void Upload(const BBitmap& pixels, PixelRect part);
+    void Upload(PixelView pixels, PixelRect part);
 
     Display* const fDisplay;
     const Window fWindow;
     Pixmap fPixmap = None;
     PixelRect fSize;
 };
+
+}

@@ -4,6 +4,8 @@
 #include "kit/backend/x11/X11Clipboard.h"
 #include "kit/backend/x11/X11Window.h"
 
+namespace kit {
+
 namespace {
 
 // Windows and the clipboard have connections of their own; this one answers the questions of any thread.
@@ -66,4 +68,6 @@ Backend* OpenX11Backend()
     if (!connection || DefaultVisual(connection->Get(), DefaultScreen(connection->Get()))->c_class != TrueColor)
         return nullptr;
     return new X11Backend(std::move(connection));
+}
+
 }

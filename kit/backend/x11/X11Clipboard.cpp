@@ -8,6 +8,8 @@
 #include <thread>
 #include <unistd.h>
 
+namespace kit {
+
 namespace {
 
 constexpr const char* kPngTarget = "image/png";
@@ -161,4 +163,6 @@ bool X11Clipboard::Convert(Window requestor, Atom target, Atom property)
         return false;
     connection.SetProperty(requestor, property, target, bytes);
     return true;
+}
+
 }

@@ -3,6 +3,8 @@
 #include "kit/backend/Backend.h"
 #include "kit/backend/x11/X11Connection.h"
 
+namespace kit {
+
 // The CLIPBOARD selection. From the first offer on, a thread with a connection of its own answers the
 // programs that paste, however busy the windows are; so the object must never be destroyed.
 class X11Clipboard {
@@ -27,3 +29,5 @@ private:
     bool fOwnsSelection = false;
     bool fHandedOver = false;
 };
+
+}

@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+namespace kit {
+
 namespace {
 
 // In units of four bytes: 256 MB.
@@ -123,4 +125,6 @@ void X11Connection::SendMessage(
     // The window manager listens at the root window with these masks.
     const long mask = receiver == Root() ? SubstructureRedirectMask | SubstructureNotifyMask : NoEventMask;
     XSendEvent(fDisplay, receiver, False, mask, &event);
+}
+
 }

@@ -14,6 +14,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+namespace kit {
+
 // One connection to the X server, for one thread at a time.
 class X11Connection {
 public:
@@ -54,3 +56,5 @@ public:
 private:
     Display* const fDisplay;
 };
+
+}

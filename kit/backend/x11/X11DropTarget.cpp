@@ -4,6 +4,8 @@
 #include "kit/backend/UriList.h"
 #include "kit/backend/x11/X11Selection.h"
 
+namespace kit {
+
 namespace {
 
 constexpr unsigned long kProtocolVersion = 5;
@@ -72,4 +74,6 @@ bool X11DropTarget::Deliver(Time time)
     if (text)
         Desktop::Get().TextDropped(fPort, fPoint, *text);
     return text.has_value();
+}
+
 }

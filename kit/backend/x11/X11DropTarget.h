@@ -3,6 +3,8 @@
 #include "kit/backend/WindowPort.h"
 #include "kit/backend/x11/X11Connection.h"
 
+namespace kit {
+
 // The receiving side of the XDND protocol for one window: it takes files and plain text.
 class X11DropTarget {
 public:
@@ -24,3 +26,5 @@ private:
     Atom fTextTarget = None;
     BPoint fPoint;
 };
+
+}

@@ -1,9 +1,11 @@
 #include "kit/backend/x11/X11Hints.h"
 
-#include "kit/interface/ApplicationIcon.h"
+#include "kit/backend/Desktop.h"
 
 #include <cerrno>
 #include <unistd.h>
+
+namespace kit {
 
 namespace {
 
@@ -39,16 +41,21 @@ X11Hints::X11Hints(const X11Connection& connection, Window window)
     connection.SetProperty(
         window, connection.AtomOf("_NET_WM_PID"), XA_CARDINAL, std::vector { static_cast<unsigned long>(getpid()) });
     SetAtoms("WM_PROTOCOLS", { "WM_DELETE_WINDOW" });
-    SetIcon(application_icon());
+    SetIcon(Desktop::Get().ApplicationIcon());
 }
 
-void X11Hints::SetIcon(const RasterImage& icon) const
+void X11Hints::SetIcon(const PixelBuffer& icon) const
 {
-    if (icon.pixels.empty())
+    if (icon.IsEmpty())
         return;
-    std::vector<unsigned long> items { static_cast<uint32>(icon.width), static_cast<uint32>(icon.height) };
-    for (const RasterImage::Pixel& pixel : icon.pixels)
-        items.push_back(uint32 { pixel.alpha } << 24 | pixel.red << 16 | pixel.green << 8 | pixel.blue);
+    const PixelView pixels = icon.View();
+    std::vector<unsigned long> items { static_cast<uint32>(pixels.columns), static_cast<uint32>(pixels.rows) };
+    for (int y = 0; y < pixels.rows; ++y) {
+        for (int x = 0; x < pixels.columns; ++x) {
+            const uint8* pixel = pixels.At(x, y);
+            items.push_back(uint32 { pixel[3] } << 24 | pixel[2] << 16 | pixel[1] << 8 | pixel[0]);
+        }
+    }
     fConnection.SetProperty(fWindow, fConnection.AtomOf("_NET_WM_ICON"), XA_CARDINAL, items);
 }
 
@@ -113,4 +120,6 @@ void X11Hints::SetAtoms(const char* property, std::initializer_list<const char*>
     for (const char* name : names)
         atoms.push_back(fConnection.AtomOf(name));
     fConnection.SetProperty(fWindow, fConnection.AtomOf(property), XA_ATOM, atoms);
+}
+
 }

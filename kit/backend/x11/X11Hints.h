@@ -3,7 +3,9 @@
 #include "kit/backend/WindowPort.h"
 #include "kit/backend/x11/X11Connection.h"
 
-struct RasterImage;
+namespace kit {
+
+class PixelBuffer;
 
 // What the window manager is told about a window.
 class X11Hints {
@@ -17,9 +19,11 @@ public:
     void SetRole(const WindowState& state) const;
 
 private:
-    void SetIcon(const RasterImage& icon) const;
+    void SetIcon(const PixelBuffer& icon) const;
     void SetAtoms(const char* property, std::initializer_list<const char*> names) const;
 
     const X11Connection& fConnection;
     const Window fWindow;
 };
+
+}

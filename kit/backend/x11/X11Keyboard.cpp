@@ -6,6 +6,8 @@
 #include <X11/keysym.h>
 #include <atomic>
 
+namespace kit {
+
 namespace {
 
 // Keys that type no text are known by their meaning, so that a user's remapping holds.
@@ -279,4 +281,6 @@ int32 X11Keyboard::RawKey(unsigned keycode) const
 bool X11Keyboard::IsDown(int32 rawKey) const
 {
     return std::any_of(fDown.begin(), fDown.end(), [=](const auto& entry) { return entry.second.rawKey == rawKey; });
+}
+
 }

@@ -5,6 +5,8 @@
 
 #include <map>
 
+namespace kit {
+
 // Turns the key events of one connection into raw key numbers, modifier words and text.
 class X11Keyboard {
 public:
@@ -35,3 +37,5 @@ private:
     // The keys that are down, by key code, each as it was pressed.
     std::map<unsigned, KeyEvent> fDown;
 };
+
+}

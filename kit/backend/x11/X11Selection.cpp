@@ -5,6 +5,8 @@
 
 #include <poll.h>
 
+namespace kit {
+
 namespace {
 
 constexpr bigtime_t kPatience = 2'000'000;
@@ -93,4 +95,6 @@ std::optional<std::string> X11Selection::ReadText(Atom target)
     for (const unsigned char latin1 : contents->bytes)
         text += ToUtf8(latin1);
     return text;
+}
+
 }

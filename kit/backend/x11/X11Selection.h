@@ -2,6 +2,8 @@
 
 #include "kit/backend/x11/X11Connection.h"
 
+namespace kit {
+
 // Asks the program that owns a selection for its contents. Each call blocks until the answer is there,
 // or the owner has been silent for two seconds; other events stay in the connection's queue.
 class X11Selection {
@@ -28,3 +30,5 @@ private:
     const Window fWindow;
     const Atom fProperty;
 };
+
+}

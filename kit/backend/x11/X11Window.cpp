@@ -5,6 +5,8 @@
 
 #include <utility>
 
+namespace kit {
+
 namespace {
 
 constexpr long kPointerEvents
@@ -42,14 +44,15 @@ Window Create(const X11Connection& connection, BRect frame)
 }
 
 // X wants the leftmost pixel in the lowest bit.
-Pixmap CreatePlane(const X11Connection& connection, const BCursor::Plane& plane)
+Pixmap CreatePlane(const X11Connection& connection, const CursorImage::Plane& plane)
 {
-    char bytes[BCursor::kSize * 2] = {};
-    for (int y = 0; y < BCursor::kSize; ++y) {
-        for (int x = 0; x < BCursor::kSize; ++x)
-            bytes[2 * y + x / 8] |= (plane[y] >> (BCursor::kSize - 1 - x) & 1) << x % 8;
+    constexpr int kSize = CursorImage::kSize;
+    char bytes[kSize * 2] = {};
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x)
+            bytes[2 * y + x / 8] |= (plane[y] >> (kSize - 1 - x) & 1) << x % 8;
     }
-    return XCreateBitmapFromData(connection.Get(), connection.Root(), bytes, BCursor::kSize, BCursor::kSize);
+    return XCreateBitmapFromData(connection.Get(), connection.Root(), bytes, kSize, kSize);
 }
 
 }
@@ -68,7 +71,7 @@ X11Window::X11Window(std::unique_ptr<X11Connection> connection, WindowPort& port
     port.Change([this](WindowState& state) { state.nativeId = fWindow; });
 }
 
-void X11Window::Present(const BBitmap& pixels, std::span<const PixelRect> parts)
+void X11Window::Present(PixelView pixels, std::span<const PixelRect> parts)
 {
     fBackdrop.Present(pixels, parts);
 }
@@ -119,7 +122,7 @@ void X11Window::Apply(const WindowState& state, uint32 requests)
     if (appears || state.look != fState.look || state.flags != fState.flags)
         fHints.SetDecorations(state);
     ApplyGeometry(state, appears ? kMoveRequest | kResizeRequest : requests);
-    const BCursor applicationCursor = Desktop::Get().Cursor();
+    const CursorImage applicationCursor = Desktop::Get().Cursor();
     ApplyCursor(applicationCursor.IsSystemDefault() ? state.viewCursor : applicationCursor);
     if (appears)
         XMapRaised(fDisplay, fWindow);
@@ -164,7 +167,7 @@ void X11Window::ApplyFocus(uint32 requests)
     }
 }
 
-void X11Window::ApplyCursor(const BCursor& cursor)
+void X11Window::ApplyCursor(const CursorImage& cursor)
 {
     if (std::exchange(fCursor, cursor) == cursor)
         return;
@@ -173,12 +176,11 @@ void X11Window::ApplyCursor(const BCursor& cursor)
         return;
     }
 
-    const Pixmap image = CreatePlane(*fConnection, cursor.Image());
-    const Pixmap mask = CreatePlane(*fConnection, cursor.Mask());
+    const Pixmap image = CreatePlane(*fConnection, cursor.image);
+    const Pixmap mask = CreatePlane(*fConnection, cursor.mask);
     XColor black {};
     XColor white { 0, 0xffff, 0xffff, 0xffff, 0, 0 };
-    const Cursor shape
-        = XCreatePixmapCursor(fDisplay, image, mask, &black, &white, cursor.HotColumn(), cursor.HotRow());
+    const Cursor shape = XCreatePixmapCursor(fDisplay, image, mask, &black, &white, cursor.hotColumn, cursor.hotRow);
     XDefineCursor(fDisplay, fWindow, shape);
     XFreeCursor(fDisplay, shape);
     XFreePixmap(fDisplay, image);
@@ -309,4 +311,6 @@ PointerState X11Window::PointerAt(int x, int y, unsigned state) const
     for (const ButtonMeaning& meaning : kButtons)
         pointer.buttons |= state & meaning.mask ? meaning.button : 0;
     return pointer;
+}
+
 }

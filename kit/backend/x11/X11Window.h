@@ -6,12 +6,14 @@
 #include "kit/backend/x11/X11Hints.h"
 #include "kit/backend/x11/X11Keyboard.h"
 
+namespace kit {
+
 // A window on the X server, with a connection of its own. Everything it makes there goes with that connection.
 class X11Window final : public NativeWindow {
 public:
     X11Window(std::unique_ptr<X11Connection> connection, WindowPort& port);
 
-    void Present(const BBitmap& pixels, std::span<const PixelRect> parts) override;
+    void Present(PixelView pixels, std::span<const PixelRect> parts) override;
     bigtime_t Serve() override;
     int Descriptor() const override { return fConnection->Descriptor(); }
     void Sync() override;
@@ -21,7 +23,7 @@ private:
     void Apply(const WindowState& state, uint32 requests);
     void ApplyGeometry(const WindowState& state, uint32 requests);
     void ApplyFocus(uint32 requests);
-    void ApplyCursor(const BCursor& cursor);
+    void ApplyCursor(const CursorImage& cursor);
     bool ServeGrab();
 
     void Handle(XEvent& event);
@@ -41,7 +43,7 @@ private:
     X11Backdrop fBackdrop;
     X11Keyboard fKeyboard;
     X11DropTarget fDropTarget;
-    BCursor fCursor;
+    CursorImage fCursor;
 
     // The window manager carries out a move or a resize later, or not at all. Until it has, or until this
     // time, what the server says of the frame is out of date.
@@ -50,3 +52,5 @@ private:
     // A pressed button grabs the pointer too.
     bool fMayHoldPointer = false;
 };
+
+}

@@ -12,6 +12,8 @@
 class BBitmap;
 class BRegion;
 
+namespace kit {
+
 struct Paint {
     rgb_color high;
     rgb_color low;
@@ -70,3 +72,5 @@ struct DrawCommand {
     // What the view itself has clipped its drawing to, if anything; the origin does not move it.
     std::shared_ptr<const BRegion> clip {};
 };
+
+}

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace kit {
+
 namespace {
 
 constexpr Pixel kColorBits = ~kOpaque;
@@ -121,4 +123,6 @@ Pixel PixelMixer::Combine(Pixel beneath, Pixel source) const
         break;
     }
     return source | kOpaque;
+}
+
 }

@@ -2,6 +2,8 @@
 
 #include "kit/interface/paint/DrawCommand.h"
 
+namespace kit {
+
 // A pixel of a 32-bit bitmap as a number: 0xAARRGGBB.
 using Pixel = uint32;
 
@@ -38,3 +40,5 @@ private:
     Pixel fForcedAlpha;
     bool fPaintsLowBits;
 };
+
+}

@@ -5,6 +5,8 @@
 #include "kit/interface/Region.h"
 #include "kit/interface/paint/ShapeTracing.h"
 
+namespace kit {
+
 namespace {
 
 std::vector<PixelRect> Narrowed(std::span<const PixelRect> clip, const BRegion& region, int x, int y)
@@ -96,7 +98,7 @@ void RasterCanvas::Draw(const Shape& figure)
 
 void RasterCanvas::Draw(const TextRun& figure)
 {
-    for (const PlacedGlyph& glyph : ScaledFont::Of(figure.font).Place(figure.text, figure.where + fOrigin))
+    for (const PlacedGlyph& glyph : ScaledFontOf(figure.font).Place(figure.text, figure.where + fOrigin))
         PaintMask(glyph.area, glyph.coverage, glyph.area.Columns());
 }
 
@@ -125,6 +127,8 @@ void RasterCanvas::Draw(const BitmapCopy& figure)
             fMixer.PaintBitmapPixel(pixels[i], fetched);
         }
     });
+}
+
 }
 
 // Cairo passes freed objects between threads through atomic pools, which ThreadSanitizer cannot see in a library

@@ -5,6 +5,8 @@
 
 #include <span>
 
+namespace kit {
+
 // Carries out one drawing command in a 32-bit bitmap. Cairo and FreeType only supply the coverage of
 // smooth edges; the pixels are mixed here, because most drawing modes have no counterpart there.
 class RasterCanvas {
@@ -31,3 +33,5 @@ private:
     std::span<const PixelRect> fClip;
     PixelRect fPainted;
 };
+
+}

@@ -2,6 +2,8 @@
 
 #include <numbers>
 
+namespace kit {
+
 namespace {
 
 constexpr double kHalfTurn = std::numbers::pi;
@@ -132,4 +134,6 @@ void PaintShape(cairo_t* context, const Shape& shape, BPoint origin, float penSi
     if (!shape.filled || std::holds_alternative<Shape::Polygon>(shape.outline))
         cairo_stroke(context);
     cairo_new_path(context);
+}
+
 }

@@ -11,6 +11,8 @@
 #include <cairo-ft.h>
 #include <numbers>
 
+namespace kit {
+
 namespace {
 
 cairo_operator_t OperatorFor(drawing_mode mode)
@@ -84,7 +86,7 @@ void Draw(cairo_t* context, const TextRun& figure, const DrawCommand& command)
     cairo_set_font_size(context, figure.font.Size());
 
     const FontFile* current = nullptr;
-    for (const OutlineGlyph& glyph : ScaledFont::Of(figure.font).Outlines(figure.text)) {
+    for (const OutlineGlyph& glyph : ScaledFontOf(figure.font).Outlines(figure.text)) {
         if (glyph.file != current)
             SetFontFile(context, *glyph.file);
         current = glyph.file;
@@ -145,4 +147,6 @@ void ClipToRegion(cairo_t* context, const BRegion& region)
     for (const PixelRect& rect : region.Rects())
         AddRectangle(context, rect);
     cairo_clip(context);
+}
+
 }

@@ -3,6 +3,8 @@
 #include "kit/interface/View.h"
 #include "kit/interface/window/ViewWalk.h"
 
+namespace kit {
+
 namespace {
 
 constexpr uint32 kShortcutModifiers = B_SHIFT_KEY | B_COMMAND_KEY | B_CONTROL_KEY | B_OPTION_KEY;
@@ -140,4 +142,6 @@ void KeyRouter::Forget(const BView* view)
     if (fFocus == view)
         fFocus = nullptr;
     RemoveFilters(view);
+}
+
 }

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace kit {
+
 // Keeps a window's focus and takes its keys to filters, shortcuts and views, in the order that
 // Window.h describes. Used with the window locked.
 class KeyRouter {
@@ -48,3 +50,5 @@ private:
     std::vector<Filter> fFilters;
     std::vector<Shortcut> fShortcuts;
 };
+
+}

@@ -1,6 +1,7 @@
 #include "kit/interface/window/MouseRouter.h"
 
 #include "kit/backend/WindowPort.h"
+#include "kit/interface/Cursor.h"
 #include "kit/interface/ToolTip.h"
 #include "kit/interface/View.h"
 #include "kit/interface/Window.h"
@@ -9,6 +10,8 @@
 
 #include <bit>
 #include <utility>
+
+namespace kit {
 
 namespace {
 
@@ -158,7 +161,7 @@ void MouseRouter::SetHovered(BView* view)
 void MouseRouter::UpdateCursor()
 {
     const BCursor* own = fHovered != nullptr ? fHovered->ViewCursor() : nullptr;
-    const BCursor cursor = own != nullptr ? *own : BCursor();
+    const CursorImage cursor = own != nullptr ? own->Shape() : CursorImage();
     if (cursor != fPort.State().viewCursor)
         fPort.Change([&](WindowState& state) { state.viewCursor = cursor; });
 }
@@ -205,4 +208,6 @@ void MouseRouter::HideToolTip()
     fToolTipDue.reset();
     if (std::exchange(fToolTipShows, false))
         hide_tool_tip();
+}
+
 }

@@ -8,6 +8,9 @@
 class BMessage;
 class BView;
 class BWindow;
+
+namespace kit {
+
 class WindowPort;
 
 // Takes a window's pointer events and drops to its views. Used with the window locked.
@@ -59,3 +62,5 @@ private:
     std::optional<bigtime_t> fToolTipDue;
     bool fToolTipShows = false;
 };
+
+}

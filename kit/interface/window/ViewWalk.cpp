@@ -4,6 +4,8 @@
 
 #include <utility>
 
+namespace kit {
+
 namespace {
 
 thread_local ViewWalk* tInnermost = nullptr;
@@ -55,4 +57,6 @@ void ViewWalk::Backward(const std::function<void(BView&)>& visit)
         if (IsLeft(*view))
             visit(**view);
     }
+}
+
 }

@@ -6,6 +6,8 @@
 
 class BView;
 
+namespace kit {
+
 // Calls hooks on a number of views, any of which a hook may take out of its window or delete. Such a
 // view is skipped from then on.
 class ViewWalk {
@@ -29,3 +31,5 @@ private:
     std::unordered_set<const BView*> fGone;
     ViewWalk* const fOuter;
 };
+
+}

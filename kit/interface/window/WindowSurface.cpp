@@ -5,6 +5,8 @@
 
 #include <utility>
 
+namespace kit {
+
 namespace {
 
 // Beyond these, one rectangle around all is cheaper than keeping the pieces apart.
@@ -240,4 +242,6 @@ void WindowSurface::MarkUnshown(PixelRect area)
 std::vector<PixelRect> WindowSurface::TakeUnshown()
 {
     return std::exchange(fUnshown, {});
+}
+
 }

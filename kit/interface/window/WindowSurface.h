@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace kit {
+
 // A window's pixels and the tree of views that draws in them: what is visible of each view, what needs
 // an update, and what has been drawn but not yet shown. Used with the window locked.
 class WindowSurface {
@@ -69,3 +71,5 @@ private:
 
     BView fRoot;
 };
+
+}

@@ -1,10 +1,8 @@
 #include "kit/desktop/Beep.h"
 #include "kit/desktop/Notification.h"
 #include "kit/desktop/Opener.h"
-#include "kit/desktop/Registration.h"
 #include "kit/testing/AlertDriver.h"
 #include "tests/support/FakeProgram.h"
-#include "tests/support/Process.h"
 #include "tests/support/Sandbox.h"
 
 #include <gmock/gmock.h>
@@ -20,16 +18,16 @@ TEST(Desktop, ANameReachesTheOpenerAsOneArgumentAndNeverAsAnOption)
         { "https://example.org/?a=1&b=2", "https://example.org/?a=1&b=2" }, { "--manual", "./--manual" } };
     size_t call = 0;
     for (const auto& [given, passed] : cases) {
-        ASSERT_EQ(OpenWithDesktop(given), B_OK);
+        ASSERT_EQ(kit::OpenWithDesktop(given), B_OK);
         EXPECT_THAT(opener.WaitForCall(call++), ElementsAre(passed));
     }
-    EXPECT_EQ(OpenWithDesktop(""), B_BAD_VALUE);
+    EXPECT_EQ(kit::OpenWithDesktop(""), B_BAD_VALUE);
 }
 
 TEST(Desktop, ANoticeGoesToTheServiceElseIntoAnAlert)
 {
-    const AlertDriver alerts;
-    const DesktopNotification notice { "Planner", "-Rates", "<b> & C:\\new", "" };
+    const kit::AlertDriver alerts;
+    const kit::DesktopNotification notice { "Planner", "-Rates", "<b> & C:\\new", "" };
     {
         const FakeProgram service("notify-send");
         notice.SendOrAlert();
@@ -40,14 +38,6 @@ TEST(Desktop, ANoticeGoesToTheServiceElseIntoAnAlert)
     const FakeProgram noService("notify-send", 1);
     notice.SendOrAlert();
     EXPECT_THAT(alerts.Texts(), ElementsAre("-Rates\n<b> & C:\\new"));
-}
-
-TEST(Desktop, AnOddProgramPathMakesAValidDesktopEntry)
-{
-    ASSERT_EQ(RegisterApplication("Odd", "/opt/it's \"100%\"; $x/odd", { "text/x-odd" }), B_OK);
-    const std::string entry = HomePath(".local/share/applications/Odd.desktop");
-    EXPECT_THAT(FileContents(entry), testing::HasSubstr(R"(Exec="/opt/it's \\"100%%\\"; \\$x/odd" %f)"));
-    EXPECT_EQ(OutputOf({ "desktop-file-validate", entry }), "");
 }
 
 TEST(Desktop, OnlyAddedEventsBeep)

@@ -28,10 +28,10 @@ public:
 
     BRect InkBounds() const
     {
-        PixelRect ink;
+        kit::PixelRect ink;
         for (int y = 0; y < bitmap.Rows(); ++y) {
             for (int x = 0; x < bitmap.Columns(); ++x)
-                ink = At(x, y) == kWhite ? ink : ink | PixelRect { x, y, x, y };
+                ink = At(x, y) == kWhite ? ink : ink | kit::PixelRect { x, y, x, y };
         }
         return ink.ToRect();
     }
@@ -355,7 +355,7 @@ TEST(Bitmap, PadsItsRowsConvertsBitsAndKeepsInsideThem)
 {
     BBitmap icon(BRect(0, 0, 10, 10), B_CMAP8);
     EXPECT_EQ(icon.BytesPerRow(), 12);
-    const std::vector<uint8> tooMuch(1000, palette_index(kRed));
+    const std::vector<uint8> tooMuch(1000, kit::palette_index(kRed));
     icon.SetBits(tooMuch.data(), tooMuch.size(), 12, B_CMAP8);
     EXPECT_EQ(icon.PixelAt(0, 0), B_TRANSPARENT_COLOR);
     EXPECT_EQ(icon.PixelAt(10, 10), kRed);

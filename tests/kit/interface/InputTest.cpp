@@ -1,10 +1,9 @@
-#include "kit/backend/UriList.h"
 #include "tests/kit/interface/ViewFixtures.h"
 #include "tests/support/Wait.h"
 
 using Mouse = WindowTest;
 using Keyboard = WindowTest;
-using driver::Spot;
+using kit::driver::Spot;
 
 TEST_F(Mouse, ClicksGoToTheTopmostVisibleViewOrElseTheWindow)
 {
@@ -22,7 +21,7 @@ TEST_F(Mouse, ClicksGoToTheTopmostVisibleViewOrElseTheWindow)
         { { 60, 11 }, "window gets _MDN" },
     };
     for (const auto& [point, expected] : cases) {
-        driver::Click(Spot(window, point));
+        kit::driver::Click(Spot(window, point));
         EXPECT_EQ(journal.Take(), expected);
     }
 }
@@ -35,13 +34,13 @@ TEST_F(Mouse, TheCurrentMessageTellsButtonsClicksAndModifiers)
     view->onMouseDown = [&](BPoint) { press = *window->CurrentMessage(), live = modifiers(); };
     Show();
 
-    driver::DoubleClick(view, B_TERTIARY_MOUSE_BUTTON, B_CONTROL_KEY | B_RIGHT_OPTION_KEY);
+    kit::driver::DoubleClick(view, B_TERTIARY_MOUSE_BUTTON, B_CONTROL_KEY | B_RIGHT_OPTION_KEY);
     EXPECT_EQ(press.GetInt32("buttons"), 4);
     EXPECT_EQ(press.GetInt32("clicks"), 2);
     EXPECT_EQ(press.GetInt32("modifiers"), 0x9044);
     EXPECT_EQ(live, 0x9044u);
 
-    driver::Click(view);
+    kit::driver::Click(view);
     EXPECT_EQ(press.GetInt32("clicks"), 1);
     EXPECT_EQ(press.GetInt32("modifiers"), 0);
 }
@@ -55,12 +54,12 @@ TEST_F(Mouse, MovesTellTransitsAndACaptorFollowsThemOutside)
     Show();
 
     for (const BPoint point : { BPoint(1, 1), BPoint(2, 1), BPoint(12, 1), BPoint(-30, 1) })
-        driver::MoveMouse(window->ConvertToScreen(point));
+        kit::driver::MoveMouse(window->ConvertToScreen(point));
     EXPECT_EQ(journal.Take(), "a entered; a inside; a exited; b entered; b exited");
 
-    driver::Drag(a, BPoint(-40, 0));
+    kit::driver::Drag(a, BPoint(-40, 0));
     EXPECT_EQ(journal.Take(), "a entered; a down 4,4; a exited; a outside; a up -36,4");
-    driver::MoveMouse(b);
+    kit::driver::MoveMouse(b);
     EXPECT_EQ(journal.Take(), "b entered");
 }
 
@@ -74,15 +73,15 @@ TEST_F(Mouse, ALoopInMouseDownMovesAViewThatIsSeenAtEachStep)
     };
     Show();
 
-    driver::Press(knob);
+    kit::driver::Press(knob);
     window->PostMessage('WAIT');
     for (const float x : { 30, 60, 90 }) {
-        driver::MoveMouse(window->ConvertToScreen(BPoint(x + 4, 500)));
+        kit::driver::MoveMouse(window->ConvertToScreen(BPoint(x + 4, 500)));
         EXPECT_EQ(Pixel(x, 0), kRed);
         EXPECT_EQ(Pixel(x - 30, 0), kWhite);
     }
     EXPECT_EQ(journal.Take(), "knob down 4,4");
-    driver::Release();
+    kit::driver::Release();
     EXPECT_EQ(journal.Take(), "window gets WAIT");
 }
 
@@ -96,7 +95,7 @@ TEST_F(Mouse, ATapCountsAsHeldOnlyForAMoment)
             view->GetMouse(nullptr, &buttons);
     };
     Show();
-    driver::QuickClick(view, B_SECONDARY_MOUSE_BUTTON);
+    kit::driver::QuickClick(view, B_SECONDARY_MOUSE_BUTTON);
     EXPECT_EQ(atFirst, 2u);
     EXPECT_EQ(journal.Take(), "view down 4,4; view up 4,4");
 }
@@ -110,8 +109,8 @@ TEST_F(Mouse, AViewMayDeleteItselfInAClick)
         delete view;
     };
     Show();
-    driver::Drag(view, BPoint(2, 0));
-    driver::PressChar(window, 'x');
+    kit::driver::Drag(view, BPoint(2, 0));
+    kit::driver::PressChar(window, 'x');
     EXPECT_EQ(journal.Take(), "view down 4,4; ground up 6,4; window gets _KYD");
 }
 
@@ -122,9 +121,9 @@ TEST_F(Mouse, DropsAndTheWheelClimbFromTheViewUnderThePointer)
     parent->takes = B_SIMPLE_DATA;
     child->takes = B_MIME_DATA;
     Show();
-    driver::DropText(child, "1 EUR");
-    driver::DropFiles(child, { "/tmp/a.hvn" });
-    driver::Wheel(child, 1);
+    kit::driver::DropText(child, "1 EUR");
+    kit::driver::DropFiles(child, { "/tmp/a.hvn" });
+    kit::driver::Wheel(child, 1);
     EXPECT_EQ(journal.Take(), "child takes MIME; parent takes DATA; window gets _MWC");
 }
 
@@ -142,7 +141,7 @@ TEST_F(Mouse, AMessageCanBeDraggedIntoAnotherWindow)
     Show(second);
     Show();
 
-    driver::Drag(source, BPoint(200, 0));
+    kit::driver::Drag(source, BPoint(200, 0));
     EXPECT_THAT(
         journal.Take(), AllOf(testing::HasSubstr("target entered with CRGO"), testing::HasSubstr("second gets CRGO")));
 }
@@ -160,12 +159,12 @@ TEST_F(Mouse, AModalWindowBlocksTheOthersWhichGoOnDrawingWhileTheyWait)
     Show();
 
     const Spot spot(view);
-    driver::Click(spot);
+    kit::driver::Click(spot);
     EXPECT_EQ(Pixel(0, 0), kRed);
-    driver::Click(spot);
-    driver::CloseWindow(window);
-    driver::PressChar(window, 'x');
-    driver::CloseWindow(modal);
+    kit::driver::Click(spot);
+    kit::driver::CloseWindow(window);
+    kit::driver::PressChar(window, 'x');
+    kit::driver::CloseWindow(modal);
     EXPECT_EQ(journal.Take(), "view down 4,4; modal gets _KYD; view up 4,4");
     EXPECT_TRUE(window->IsActive());
 }
@@ -180,13 +179,13 @@ TEST_F(Mouse, AMenuWindowGetsAllInputWhileItShows)
     view->onMouseDown = [=](BPoint) { menu->Show(); };
     Show();
 
-    driver::Drag(view, BPoint(20, 0));
-    driver::Click(view);
-    driver::PressChar(window, 'x');
+    kit::driver::Drag(view, BPoint(20, 0));
+    kit::driver::Click(view);
+    kit::driver::PressChar(window, 'x');
     EXPECT_EQ(journal.Take(), "view down 4,4; items up 4,4; items down -16,4; items up -16,4; menu gets _KYD");
     EXPECT_TRUE(window->IsActive());
     menu->Hide();
-    driver::PressChar(window, 'x');
+    kit::driver::PressChar(window, 'x');
     EXPECT_EQ(journal.Take(), "window gets _KYD");
 }
 
@@ -195,10 +194,10 @@ TEST_F(Mouse, RestingOnAViewShowsItsToolTipUntilThePointerLeaves)
     TestView* view = Add(BRect(0, 0, 9, 9), "view");
     view->SetToolTip("Save");
     Show();
-    driver::MoveMouse(view);
-    EXPECT_TRUE(WaitUntil([] { return driver::VisibleWindows().size() == 2; }));
-    driver::MoveMouse(BPoint(0, 0));
-    EXPECT_EQ(driver::VisibleWindows().size(), 1u);
+    kit::driver::MoveMouse(view);
+    EXPECT_TRUE(WaitUntil([] { return kit::driver::VisibleWindows().size() == 2; }));
+    kit::driver::MoveMouse(BPoint(0, 0));
+    EXPECT_EQ(kit::driver::VisibleWindows().size(), 1u);
 }
 
 TEST_F(Keyboard, KeysAreOfferedToFiltersThenShortcutsThenTheFocus)
@@ -212,7 +211,7 @@ TEST_F(Keyboard, KeysAreOfferedToFiltersThenShortcutsThenTheFocus)
     window->AddKeyFilter(bar, [](const BMessage& key) { return BWindow::MatchesShortcut(key, 's', 0); });
     Show();
 
-    driver::PressChar(window, 's', B_COMMAND_KEY);
+    kit::driver::PressChar(window, 's', B_COMMAND_KEY);
     EXPECT_EQ(journal.Take(), "");
     Change([&] { delete bar; });
 
@@ -225,10 +224,10 @@ TEST_F(Keyboard, KeysAreOfferedToFiltersThenShortcutsThenTheFocus)
         { 'j', B_COMMAND_KEY, "field key j" },
     };
     for (const auto& [character, modifiers, expected] : cases) {
-        driver::PressChar(window, character, modifiers);
+        kit::driver::PressChar(window, character, modifiers);
         EXPECT_EQ(journal.Take(), expected);
     }
-    driver::Type(window, "Aß");
+    kit::driver::Type(window, "Aß");
     EXPECT_EQ(journal.Take(), "field key A; field key ß");
 }
 
@@ -253,18 +252,10 @@ TEST_F(Keyboard, TabGoesRoundTheVisibleNavigableViews)
 
     std::string visited;
     for (const uint32 modifiers : { 0u, 0u, 0u, 0u, uint32(B_SHIFT_KEY), uint32(B_SHIFT_KEY) }) {
-        driver::PressKey(window, B_TAB_KEY, modifiers);
+        kit::driver::PressKey(window, B_TAB_KEY, modifiers);
         visited += window->CurrentFocus()->Name() + std::string(" ");
     }
     EXPECT_EQ(visited, "first second third first third second ");
     Change([&] { box->Hide(); });
     EXPECT_EQ(window->CurrentFocus(), nullptr);
-}
-
-TEST(UriList, NamesOnlyFilesOnThisMachine)
-{
-    EXPECT_THAT(
-        LocalPathsOfUriList("# comment\r\nfile:///a%20%C3%A4\r\nfile://localhost/b\nfile:/100%\n"
-                            "file://elsewhere.invalid/c\nhttps://example.org/d\nfile:///e%00f\nfile:g\nfile://"),
-        testing::ElementsAre("/a ä", "/b", "/100%"));
 }

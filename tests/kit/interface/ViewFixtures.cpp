@@ -149,7 +149,7 @@ TestView* WindowTest::Add(BRect frame, const char* name, rgb_color color, BView*
 void WindowTest::Show(BWindow* which)
 {
     (which != nullptr ? which : window)->Show();
-    ASSERT_TRUE(driver::Settle());
+    ASSERT_TRUE(kit::driver::Settle());
 }
 
 void WindowTest::Change(const std::function<void()>& change)
@@ -158,5 +158,5 @@ void WindowTest::Change(const std::function<void()>& change)
         const BAutolock lock(window);
         change();
     }
-    ASSERT_TRUE(driver::Settle());
+    ASSERT_TRUE(kit::driver::Settle());
 }

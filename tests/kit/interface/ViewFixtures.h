@@ -86,7 +86,7 @@ protected:
     void Show(BWindow* which = nullptr);
     // Runs the change with the window locked and waits for its effects.
     void Change(const std::function<void()>& change);
-    rgb_color Pixel(float x, float y) const { return driver::PixelAt(window, BPoint(x, y)); }
+    rgb_color Pixel(float x, float y) const { return kit::driver::PixelAt(window, BPoint(x, y)); }
 
     Journal journal;
 

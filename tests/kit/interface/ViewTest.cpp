@@ -116,7 +116,7 @@ TEST_F(Views, ThatInvalidateInEveryDrawDoNotStarveTheWindow)
     TestView* restless = Add(BRect(0, 0, 99, 99), "restless");
     restless->onDraw = [=](BRect) { restless->Invalidate(); };
     Show();
-    driver::Click(restless);
+    kit::driver::Click(restless);
     EXPECT_EQ(journal.Take(), "restless down 49,49; restless up 49,49");
 }
 
@@ -213,7 +213,7 @@ TEST_F(Windows, ResizeWithinTheirLimitsAndTellEachChangeOnce)
     EXPECT_EQ(Pixel(150, 120), kRed);
 
     window->SetFlags(0x20000000 | B_NOT_V_RESIZABLE);
-    driver::ResizeWindow(window, 10, 10);
+    kit::driver::ResizeWindow(window, 10, 10);
     EXPECT_EQ(journal.Take(), "window resized 50,120; view resized 50,120");
     EXPECT_EQ(window->Frame(), BRect(105, 200, 155, 320));
 }
@@ -223,7 +223,7 @@ TEST_F(Windows, MakeSenseOfAFrameFromADamagedSettingsFile)
     BWindow* odd = NewWindow(BRect(NAN, 1e20, 5, -INFINITY), "odd");
     Show(odd);
     EXPECT_TRUE(odd->Frame().IsValid());
-    EXPECT_NE(driver::Screenshot(odd), nullptr);
+    EXPECT_NE(kit::driver::Screenshot(odd), nullptr);
 }
 
 TEST_F(Windows, HoldBackTheScreenWhileUpdatesAreDisabled)
@@ -245,9 +245,9 @@ TEST_F(Windows, PassTheKeyboardOnWhenTheyGo)
     EXPECT_TRUE(second->IsActive());
     second->Activate(false);
     EXPECT_TRUE(window->IsActive());
-    driver::CloseWindow(window);
+    kit::driver::CloseWindow(window);
     EXPECT_FALSE(window->Lock());
-    EXPECT_EQ(driver::ActiveWindow(), second);
+    EXPECT_EQ(kit::driver::ActiveWindow(), second);
 }
 
 // For ThreadSanitizer above all.
@@ -281,7 +281,7 @@ TEST_F(Windows, DrawSideBySideWhileAnotherThreadLocksOne)
         views[1]->Invalidate();
     }
     other.join();
-    ASSERT_TRUE(driver::Settle());
+    ASSERT_TRUE(kit::driver::Settle());
     EXPECT_EQ(Pixel(22, 75), kBlack);
-    EXPECT_EQ(driver::PixelAt(views[1]->Window(), BPoint(22, 75)), kBlack);
+    EXPECT_EQ(kit::driver::PixelAt(views[1]->Window(), BPoint(22, 75)), kBlack);
 }

@@ -16,9 +16,9 @@ using testing::HasSubstr;
 
 namespace {
 
-constexpr RasterImage::Pixel kWhite { 255, 255, 255 };
-constexpr RasterImage::Pixel kRed { 255, 0, 0 };
-constexpr RasterImage::Pixel kBlue { 0, 0, 255 };
+constexpr kit::RasterImage::Pixel kWhite { 255, 255, 255 };
+constexpr kit::RasterImage::Pixel kRed { 255, 0, 0 };
+constexpr kit::RasterImage::Pixel kBlue { 0, 0, 255 };
 
 // Red, with a caption, and with a blue child over its right quarter.
 class Poster : public BView {
@@ -45,9 +45,9 @@ status_t Print(BPrintJob& job, float width = 200)
 }
 
 // One pixel for each point.
-RasterImage Render(const std::string& pdf)
+kit::RasterImage Render(const std::string& pdf)
 {
-    return DecodeImage(OutputOf({ "pdftoppm", "-r", "72", "-png", pdf })).value();
+    return kit::DecodeImage(OutputOf({ "pdftoppm", "-r", "72", "-png", pdf })).value();
 }
 
 }
@@ -55,7 +55,7 @@ RasterImage Render(const std::string& pdf)
 TEST(PrintJob, WithoutAPrinterANewPdfIsLeftAtHome)
 {
     const FakeProgram lp("lp", 1);
-    const AlertDriver alerts;
+    const kit::AlertDriver alerts;
     PutFile(HomePath("Plan.pdf"), "an earlier printout");
     BPrintJob job("Plan");
     ASSERT_EQ(Print(job), B_OK);
@@ -63,7 +63,7 @@ TEST(PrintJob, WithoutAPrinterANewPdfIsLeftAtHome)
     EXPECT_THAT(alerts.Texts(), ElementsAre(HasSubstr(HomePath("Plan-2.pdf"))));
     EXPECT_EQ(FileContents(HomePath("Plan.pdf")), "an earlier printout");
     EXPECT_THAT(OutputOf({ "pdftotext", HomePath("Plan-2.pdf"), "-" }), HasSubstr("Kitchen"));
-    const RasterImage page = Render(HomePath("Plan-2.pdf"));
+    const kit::RasterImage page = Render(HomePath("Plan-2.pdf"));
     ASSERT_EQ(page.height, 842);
     EXPECT_EQ(page.Row(80)[19], kWhite);
     EXPECT_EQ(page.Row(80)[22], kRed);
@@ -74,7 +74,7 @@ TEST(PrintJob, WithoutAPrinterANewPdfIsLeftAtHome)
 TEST(PrintJob, AWideViewShrinksOntoTheLandscapePageAndGoesToThePrinter)
 {
     const FakeProgram lp("lp", 0, true);
-    const AlertDriver alerts;
+    const kit::AlertDriver alerts;
     BPrintJob setup("Setup");
     ASSERT_EQ(setup.ConfigPage(), B_OK);
     BPrintJob job("it's; a job");
@@ -85,7 +85,7 @@ TEST(PrintJob, AWideViewShrinksOntoTheLandscapePageAndGoesToThePrinter)
     EXPECT_EQ(alerts.Count(), 2u);
     EXPECT_THAT(lp.Calls(), ElementsAre(testing::Contains("it's; a job")));
     EXPECT_FALSE(std::filesystem::exists(HomePath("it's; a job.pdf")));
-    const RasterImage page = Render(PutFile(SandboxPath("spooled.pdf"), lp.Input()));
+    const kit::RasterImage page = Render(PutFile(SandboxPath("spooled.pdf"), lp.Input()));
     ASSERT_EQ(page.width, 842);
     EXPECT_EQ(page.Row(60)[818], kBlue);
     EXPECT_EQ(page.Row(60)[824], kWhite);
@@ -95,7 +95,7 @@ TEST(PrintJob, AWideViewShrinksOntoTheLandscapePageAndGoesToThePrinter)
 TEST(PrintJob, CancellingPrintsNothing)
 {
     const FakeProgram lp("lp");
-    AlertDriver alerts;
+    kit::AlertDriver alerts;
     BPrintJob job("Cancelled");
     alerts.AnswerNext(0);
     EXPECT_EQ(job.ConfigPage(), B_CANCELED);

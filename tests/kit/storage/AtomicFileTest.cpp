@@ -12,14 +12,14 @@ using testing::ElementsAre;
 
 TEST_F(AtomicFile, ReplacingKeepsPermissionsAttributesAndLinks)
 {
-    ASSERT_EQ(WriteFileAtomically(In("plan"), "old", 0600), B_OK);
+    ASSERT_EQ(kit::WriteFileAtomically(In("plan"), "old", 0600), B_OK);
     EXPECT_EQ(fs::status(In("plan")).permissions(), fs::perms(0600));
     fs::permissions(In("plan"), fs::perms(0664));
     BNode(In("plan").c_str()).WriteAttrString("note", "kept");
     fs::create_symlink("plan", In("link"));
 
     const std::string bytes("new\0bytes", 9);
-    ASSERT_EQ(WriteFileAtomically(In("link"), bytes, 0600), B_OK);
+    ASSERT_EQ(kit::WriteFileAtomically(In("link"), bytes, 0600), B_OK);
 
     EXPECT_EQ(FileContents(In("plan")), bytes);
     EXPECT_TRUE(fs::is_symlink(In("link")));
@@ -37,7 +37,7 @@ TEST_F(AtomicFile, AWriteThatRunsOutOfRoomLeavesTheOldFile)
     std::signal(SIGXFSZ, SIG_IGN);
 
     setrlimit(RLIMIT_FSIZE, &small);
-    const status_t status = WriteFileAtomically(In("plan"), std::string(5000, 'x'));
+    const status_t status = kit::WriteFileAtomically(In("plan"), std::string(5000, 'x'));
     setrlimit(RLIMIT_FSIZE, &usual);
 
     EXPECT_NE(status, B_OK);
@@ -52,9 +52,9 @@ TEST_F(AtomicFile, RefusesWhatIsNoRegularFile)
         = { { In("missing/plan"), B_ENTRY_NOT_FOUND }, { Folder(), B_IS_A_DIRECTORY }, { In("pipe"), B_BAD_VALUE } };
     for (const auto& [path, status] : cases) {
         std::string contents = "stale";
-        EXPECT_EQ(ReadWholeFile(path, contents), status) << path;
+        EXPECT_EQ(kit::ReadWholeFile(path, contents), status) << path;
         EXPECT_EQ(contents, "");
-        EXPECT_EQ(WriteFileAtomically(path, "text"), status) << path;
+        EXPECT_EQ(kit::WriteFileAtomically(path, "text"), status) << path;
     }
     EXPECT_TRUE(fs::is_fifo(In("pipe")));
 }
@@ -63,9 +63,9 @@ TEST_F(AtomicFile, ReadingStopsAtTheLimit)
 {
     const std::string bytes(100'000, 'x');
     std::string contents;
-    EXPECT_EQ(ReadWholeFile(PutFile(In("big"), bytes), contents, bytes.size()), B_OK);
+    EXPECT_EQ(kit::ReadWholeFile(PutFile(In("big"), bytes), contents, bytes.size()), B_OK);
     EXPECT_EQ(contents, bytes);
-    EXPECT_EQ(ReadWholeFile(In("big"), contents, bytes.size() - 1), B_FILE_TOO_LARGE);
+    EXPECT_EQ(kit::ReadWholeFile(In("big"), contents, bytes.size() - 1), B_FILE_TOO_LARGE);
 }
 
 TEST_F(AtomicFile, RefusesALinkThatAnotherUserPlantedInASharedFolder)
@@ -75,7 +75,7 @@ TEST_F(AtomicFile, RefusesALinkThatAnotherUserPlantedInASharedFolder)
     if (lchown(In("report").c_str(), geteuid() + 1, getegid()) != 0)
         GTEST_SKIP() << "only root can make another user's link";
 
-    EXPECT_EQ(WriteFileAtomically(In("report"), "text"), B_PERMISSION_DENIED);
+    EXPECT_EQ(kit::WriteFileAtomically(In("report"), "text"), B_PERMISSION_DENIED);
     EXPECT_EQ(FileContents(In("private/key")), "secret");
 }
 
@@ -85,6 +85,6 @@ TEST_F(AtomicFile, LeavesAWriteProtectedFileAlone)
     if (geteuid() == 0)
         GTEST_SKIP() << "nothing is write-protected against root";
 
-    EXPECT_EQ(WriteFileAtomically(In("plan"), "new"), B_PERMISSION_DENIED);
+    EXPECT_EQ(kit::WriteFileAtomically(In("plan"), "new"), B_PERMISSION_DENIED);
     EXPECT_EQ(FileContents(In("plan")), "old");
 }

@@ -105,7 +105,7 @@ TEST_F(Attributes, OfAFileDeletedBehindTheKitsBackAreNotInherited)
 {
     const std::function<void()> creators[] = {
         [&] { BFile(In("file").c_str(), B_READ_WRITE | B_CREATE_FILE); },
-        [&] { WriteFileAtomically(In("file"), ""); },
+        [&] { kit::WriteFileAtomically(In("file"), ""); },
         [&] { BEntry(PutFile(In("other"), "").c_str()).Rename("file"); },
     };
     for (const auto& create : creators) {

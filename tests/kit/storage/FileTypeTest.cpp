@@ -19,7 +19,7 @@ constexpr BRect kMiniBounds(0, 0, 15, 15);
 
 std::string DataPath(const std::string& relative)
 {
-    return DirectoryPath(B_USER_DATA_DIRECTORY) + '/' + relative;
+    return kit::DirectoryPath(B_USER_DATA_DIRECTORY) + '/' + relative;
 }
 
 BMimeType TypeWithExtension(const char* name, const char* extension)
@@ -45,11 +45,11 @@ TEST_F(FileTypes, TheStoredTypeComesBeforeTheExtension)
     const std::pair<const char*, const char*> cases[] = { { "x.hvn", "text/x-WQ-File" }, { "X.XML", "text/xml" },
         { "a.ldg", "text/x-ledger" }, { "a.unknown", "" }, { "hvn", "" }, { "in.xml/bare", "" } };
     for (const auto& [name, type] : cases)
-        EXPECT_EQ(FileType(PutFile(In(name), "")), type) << name;
-    EXPECT_EQ(FileType(In("in.xml")), B_DIRECTORY_MIME_TYPE);
-    EXPECT_EQ(FileType(In("missing.hvn")), "");
+        EXPECT_EQ(kit::FileType(PutFile(In(name), "")), type) << name;
+    EXPECT_EQ(kit::FileType(In("in.xml")), B_DIRECTORY_MIME_TYPE);
+    EXPECT_EQ(kit::FileType(In("missing.hvn")), "");
 
-    ASSERT_EQ(SetFileType(In("x.hvn"), "text/plain"), B_OK);
+    ASSERT_EQ(kit::SetFileType(In("x.hvn"), "text/plain"), B_OK);
     BNode node(In("x.hvn").c_str());
     BAppFileInfo info(&node);
     char text[B_MIME_TYPE_LENGTH];
@@ -77,7 +77,7 @@ TEST_F(FileTypes, AFileShowsItsOwnIconElseItsTypesElseAPlainOne)
     EXPECT_EQ(shownIndex(), 50);
 
     EXPECT_EQ(info.GetIcon(&icon, B_LARGE_ICON), B_BAD_VALUE);
-    node.WriteAttr(kMiniIconAttribute, B_RAW_TYPE, 0, "short", 5);
+    node.WriteAttr(kit::kMiniIconAttribute, B_RAW_TYPE, 0, "short", 5);
     EXPECT_EQ(shownIndex(), 40);
 }
 

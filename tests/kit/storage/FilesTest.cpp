@@ -77,10 +77,10 @@ TEST_F(Files, AFolderListsItsEntriesSortedAndWithoutAttributeFiles)
 
 TEST_F(Files, StandardFoldersIgnoreEmptyAndRelativeSettings)
 {
-    const std::string usual = DirectoryPath(B_USER_SETTINGS_DIRECTORY);
+    const std::string usual = kit::DirectoryPath(B_USER_SETTINGS_DIRECTORY);
     for (const char* unusable : { "", "relative" }) {
         setenv("XDG_CONFIG_HOME", unusable, 1);
-        EXPECT_EQ(DirectoryPath(B_USER_SETTINGS_DIRECTORY), HomePath(".config"));
+        EXPECT_EQ(kit::DirectoryPath(B_USER_SETTINGS_DIRECTORY), HomePath(".config"));
     }
 
     setenv("XDG_CONFIG_HOME", In("deep/config/").c_str(), 1);
@@ -94,18 +94,18 @@ TEST_F(Files, StandardFoldersIgnoreEmptyAndRelativeSettings)
 TEST_F(Files, TheProgramFolderIsTheExecutablesOrASeededOne)
 {
     PutFile(In("portable/Language/money.list"), "");
-    EXPECT_EQ(ChooseProgramFolder(In("portable"), In("data")), In("portable"));
+    EXPECT_EQ(kit::ChooseProgramFolder(In("portable"), In("data")), In("portable"));
     EXPECT_FALSE(fs::exists(In("data")));
 
     PutFile(In("data/Language/money.list"), "edited");
-    EXPECT_EQ(ChooseProgramFolder(Folder(), In("data")), In("data"));
+    EXPECT_EQ(kit::ChooseProgramFolder(Folder(), In("data")), In("data"));
     EXPECT_EQ(FileContents(In("data/Language/money.list")), "edited");
     EXPECT_NE(FileContents(In("data/Dictionaries/Harvetone.deDE")), "");
 }
 
 TEST_F(Files, AQueryFindsEachFileOnce)
 {
-    const std::string inProgramFolder = PutFile(DirectoryPath(B_PROGRAM_DIRECTORY) + "/help/en/Guide (1).htm", "");
+    const std::string inProgramFolder = PutFile(kit::DirectoryPath(B_PROGRAM_DIRECTORY) + "/help/en/Guide (1).htm", "");
     const std::string atHome = PutFile(HomePath("manuals/de/Guide (1).htm"), "");
     PutFile(HomePath(".cache/Guide (1).htm"), "");
     PutFile(HomePath("manuals/Guide (1).html"), "");

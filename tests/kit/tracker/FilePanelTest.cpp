@@ -32,8 +32,8 @@ protected:
     FilePanelTest()
     {
         for (const char* name : { "Zebra.txt", kAwkwardName, ".hidden.txt", "sub/inner.txt" })
-            SetFileType(PutFile(folder + "/" + name, "text"), "text/plain");
-        SetFileType(PutFile(folder + "/picture.txt", "pixels"), "image/png");
+            kit::SetFileType(PutFile(folder + "/" + name, "text"), "text/plain");
+        kit::SetFileType(PutFile(folder + "/picture.txt", "pixels"), "image/png");
     }
 
     ~FilePanelTest() override { std::filesystem::remove_all(folder); }
@@ -45,7 +45,7 @@ protected:
         panel->SetPanelDirectory(folder.c_str());
         panel->SetSaveText("newname");
         panel->Show();
-        driver::Settle();
+        kit::driver::Settle();
     }
 
     template <typename View = BView> View* Find(const char* name)
@@ -60,11 +60,11 @@ protected:
         const auto* list = Find<BListView>("files");
         Names names;
         for (int32 index = 0; index < list->CountItems(); ++index)
-            names.push_back(static_cast<FileItem*>(list->ItemAt(index))->Name());
+            names.push_back(static_cast<kit::FileItem*>(list->ItemAt(index))->Name());
         return names;
     }
 
-    driver::Spot Row(int32 index)
+    kit::driver::Spot Row(int32 index)
     {
         const BAutolock lock(panel->Window());
         auto* list = Find<BListView>("files");
@@ -86,7 +86,7 @@ protected:
 
     const std::string folder = HomePath("plans");
     RecordingApp app;
-    AlertDriver alerts;
+    kit::AlertDriver alerts;
     TextAndFolders filter;
     std::unique_ptr<BFilePanel> panel;
 };
@@ -100,10 +100,10 @@ TEST_F(FilePanelTest, ListsWhatTheFilterAcceptsAndRepliesWithTheChosenFile)
     Show(B_OPEN_PANEL);
     EXPECT_EQ(Listed(), (Names { "link", "sub", kAwkwardName, "Zebra.txt" }));
 
-    driver::Click(Find("default"));
+    kit::driver::Click(Find("default"));
     EXPECT_EQ(TakeReply(), "");
-    driver::Click(Row(2));
-    driver::Click(Find("default"));
+    kit::driver::Click(Row(2));
+    kit::driver::Click(Find("default"));
     EXPECT_EQ(TakeReply(), folder + "/" + kAwkwardName);
     EXPECT_FALSE(panel->IsShowing());
 }
@@ -111,17 +111,17 @@ TEST_F(FilePanelTest, ListsWhatTheFilterAcceptsAndRepliesWithTheChosenFile)
 TEST_F(FilePanelTest, MovesThroughFolders)
 {
     Show(B_OPEN_PANEL);
-    driver::DoubleClick(Row(0));
+    kit::driver::DoubleClick(Row(0));
     EXPECT_EQ(Listed(), Names { "inner.txt" });
-    driver::Click(Find("up"));
-    driver::DoubleClick(Row(0));
-    EXPECT_TRUE(MenuDriver::Choose(Find<BMenuField>("folder"), { "plans" }));
+    kit::driver::Click(Find("up"));
+    kit::driver::DoubleClick(Row(0));
+    EXPECT_TRUE(kit::MenuDriver::Choose(Find<BMenuField>("folder"), { "plans" }));
     EXPECT_EQ(Listed().size(), 3u);
 
     std::filesystem::remove_all(folder + "/sub");
-    driver::DoubleClick(Row(0));
+    kit::driver::DoubleClick(Row(0));
     EXPECT_EQ(alerts.Count(), 1u);
-    driver::DoubleClick(Row(2));
+    kit::driver::DoubleClick(Row(2));
     EXPECT_EQ(TakeReply(), folder + "/Zebra.txt");
 }
 
@@ -129,9 +129,9 @@ TEST_F(FilePanelTest, CancellingSendsTheNoticeAndThePanelShowsAgainWithFreshCont
 {
     Show(B_OPEN_PANEL);
     const std::function<void()> ways[] = {
-        [&] { driver::PressKey(panel->Window(), B_ESCAPE_KEY); },
-        [&] { driver::Click(Find("cancel")); },
-        [&] { driver::CloseWindow(panel->Window()); },
+        [&] { kit::driver::PressKey(panel->Window(), B_ESCAPE_KEY); },
+        [&] { kit::driver::Click(Find("cancel")); },
+        [&] { kit::driver::CloseWindow(panel->Window()); },
     };
     for (const auto& cancel : ways) {
         cancel();
@@ -141,7 +141,7 @@ TEST_F(FilePanelTest, CancellingSendsTheNoticeAndThePanelShowsAgainWithFreshCont
         std::filesystem::remove(folder + "/Zebra.txt");
         panel->Show();
         panel->Show();
-        driver::Settle();
+        kit::driver::Settle();
         EXPECT_EQ(Listed(), (Names { "sub", kAwkwardName }));
     }
 }
@@ -149,27 +149,27 @@ TEST_F(FilePanelTest, CancellingSendsTheNoticeAndThePanelShowsAgainWithFreshCont
 TEST_F(FilePanelTest, SavesUnderTheProposedOrTheTypedName)
 {
     Show(B_SAVE_PANEL);
-    driver::Type(panel->Window(), "\n");
+    kit::driver::Type(panel->Window(), "\n");
     EXPECT_EQ(TakeReply(), folder + "/newname");
 
     panel->Show();
-    driver::Type(panel->Window(), "\b\n../escape\n");
+    kit::driver::Type(panel->Window(), "\b\n../escape\n");
     EXPECT_EQ(TakeReply(), "");
     EXPECT_EQ(alerts.Count(), 1u);
 
-    driver::Type(panel->Window(), "sub\nGröße\n");
+    kit::driver::Type(panel->Window(), "sub\nGröße\n");
     EXPECT_EQ(TakeReply(), folder + "/sub/Größe");
 }
 
 TEST_F(FilePanelTest, AsksBeforeReplacingAFile)
 {
     Show(B_SAVE_PANEL);
-    driver::Click(Row(2));
-    driver::Click(Find("default"));
+    kit::driver::Click(Row(2));
+    kit::driver::Click(Find("default"));
     EXPECT_EQ(alerts.Count(), 1u);
     EXPECT_EQ(TakeReply(), "") << "the default answer keeps the file";
 
     alerts.AnswerNext(0);
-    driver::Click(Find("default"));
+    kit::driver::Click(Find("default"));
     EXPECT_EQ(TakeReply(), folder + "/Zebra.txt");
 }

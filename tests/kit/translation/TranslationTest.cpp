@@ -15,9 +15,9 @@ constexpr int32 kWidth = 61;
 constexpr int32 kHeight = 37;
 
 // Smooth, without symmetry, and with far more than 256 colours.
-RasterImage Gradient()
+kit::RasterImage Gradient()
 {
-    RasterImage image = *RasterImage::Create(kWidth, kHeight);
+    kit::RasterImage image = *kit::RasterImage::Create(kWidth, kHeight);
     for (int32 y = 0; y < kHeight; ++y) {
         for (int32 x = 0; x < kWidth; ++x)
             image.Row(y)[x] = { static_cast<uint8>(x * 4), static_cast<uint8>(y * 6), 90 };
@@ -25,7 +25,7 @@ RasterImage Gradient()
     return image;
 }
 
-std::string RgbaBytes(const RasterImage& image)
+std::string RgbaBytes(const kit::RasterImage& image)
 {
     return { reinterpret_cast<const char*>(image.pixels.data()), image.pixels.size() * 4 };
 }
@@ -57,7 +57,7 @@ constexpr Format kFormats[] = { { B_PNG_FORMAT, "PNG", 0 }, { B_JPEG_FORMAT, "JP
 
 TEST(Translation, ImageMagickReadsWhatIsWritten)
 {
-    const auto bitmap = BitmapOfImage(Gradient());
+    const auto bitmap = kit::BitmapOfImage(Gradient());
     for (const auto& [code, name, tolerance] : kFormats) {
         const std::string path = SandboxPath(std::string("written.") + name);
         ASSERT_EQ(BTranslationUtils::WriteBitmap(*bitmap, path.c_str(), code), B_OK);
@@ -68,7 +68,7 @@ TEST(Translation, ImageMagickReadsWhatIsWritten)
 
 TEST(Translation, ReadsWhatImageMagickWrites)
 {
-    const std::string source = PutFile(SandboxPath("source.png"), *EncodeImage(Gradient(), B_PNG_FORMAT));
+    const std::string source = PutFile(SandboxPath("source.png"), *kit::EncodeImage(Gradient(), B_PNG_FORMAT));
     const std::pair<const char*, kit::Arguments> variants[] = {
         { "palette.png", { "-colors", "16" } },
         { "deep.png", { "-define", "png:bit-depth=16", "-interlace", "PNG", "-strip" } },
@@ -88,32 +88,32 @@ TEST(Translation, ReadsWhatImageMagickWrites)
 
         const auto bitmap = BTranslationUtils::GetBitmap(SandboxPath(name).c_str());
         ASSERT_TRUE(bitmap) << name;
-        EXPECT_LE(GreatestDifference(RgbaBytes(ImageOfBitmap(*bitmap)), RgbaByImageMagick(SandboxPath(name))), 1)
+        EXPECT_LE(GreatestDifference(RgbaBytes(kit::ImageOfBitmap(*bitmap)), RgbaByImageMagick(SandboxPath(name))), 1)
             << name;
     }
 }
 
 TEST(Translation, FewColoursAndTransparencySurviveTheLosslessFormats)
 {
-    RasterImage image = *RasterImage::Create(16, 16);
+    kit::RasterImage image = *kit::RasterImage::Create(16, 16);
     for (int i = 0; i < 255; ++i)
         image.pixels[i] = { static_cast<uint8>(i), static_cast<uint8>(i % 2), 7 };
     image.pixels[255] = { 255, 255, 255, 0 };
     for (uint32 format : { B_PNG_FORMAT, B_GIF_FORMAT, B_TGA_FORMAT })
-        EXPECT_EQ(RgbaBytes(DecodeImage(*EncodeImage(image, format)).value()), RgbaBytes(image)) << format;
+        EXPECT_EQ(RgbaBytes(kit::DecodeImage(*kit::EncodeImage(image, format)).value()), RgbaBytes(image)) << format;
 }
 
 TEST(Translation, TruncatedAndForgedFilesAreRefused)
 {
     for (const Format& format : kFormats) {
-        const std::string whole = *EncodeImage(Gradient(), format.code);
+        const std::string whole = *kit::EncodeImage(Gradient(), format.code);
         for (size_t length : { size_t { 0 }, size_t { 5 }, size_t { 20 }, whole.size() / 2, whole.size() * 7 / 8 })
-            EXPECT_FALSE(DecodeImage(whole.substr(0, length))) << format.name << " cut at " << length;
+            EXPECT_FALSE(kit::DecodeImage(whole.substr(0, length))) << format.name << " cut at " << length;
     }
-    std::string huge = *EncodeImage(Gradient(), B_GIF_FORMAT);
+    std::string huge = *kit::EncodeImage(Gradient(), B_GIF_FORMAT);
     huge.replace(huge.find(std::string(",\0\0\0\0", 5)) + 5, 4, "\xFF\xFF\xFF\xFF");
-    EXPECT_FALSE(DecodeImage(huge));
-    EXPECT_FALSE(DecodeImage("This is a letter, not a picture, however long it goes on."));
+    EXPECT_FALSE(kit::DecodeImage(huge));
+    EXPECT_FALSE(kit::DecodeImage("This is a letter, not a picture, however long it goes on."));
 }
 
 TEST(Translation, TheRosterTranslatesBetweenBitmapStreamsAndFiles)
@@ -125,12 +125,12 @@ TEST(Translation, TheRosterTranslatesBetweenBitmapStreamsAndFiles)
     EXPECT_EQ(roster->Translate(&file, &incoming, B_TRANSLATOR_BITMAP), B_BAD_DATA);
     EXPECT_NE(incoming.DetachBitmap(&detached), B_OK);
 
-    BBitmapStream outgoing(BitmapOfImage(Gradient()).release());
+    BBitmapStream outgoing(kit::BitmapOfImage(Gradient()).release());
     EXPECT_EQ(roster->Translate(&outgoing, &file, 'TIFF'), B_BAD_VALUE);
     ASSERT_EQ(roster->Translate(&outgoing, &file, B_PNG_FORMAT), B_OK);
-    EXPECT_EQ(FileContents(file.Path()), EncodeImage(Gradient(), B_PNG_FORMAT));
+    EXPECT_EQ(FileContents(file.Path()), kit::EncodeImage(Gradient(), B_PNG_FORMAT));
 
     ASSERT_EQ(roster->Translate(&file, &incoming, B_TRANSLATOR_BITMAP), B_OK);
     ASSERT_EQ(incoming.DetachBitmap(&detached), B_OK);
-    EXPECT_EQ(RgbaBytes(ImageOfBitmap(*std::unique_ptr<BBitmap>(detached))), RgbaBytes(Gradient()));
+    EXPECT_EQ(RgbaBytes(kit::ImageOfBitmap(*std::unique_ptr<BBitmap>(detached))), RgbaBytes(Gradient()));
 }
