@@ -28,7 +28,7 @@ void AddOffDayRange(benchmark::State& state)
     window->Show();
     window->PostMessage('LMOD');
     window->PostMessage('WB_A');
-    driver::Settle();
+    kit::driver::Settle();
 
     BMessage range('Wulb');
     range.AddString("udayA", "2027/02/01");
@@ -83,7 +83,7 @@ void DrawYearCalendar(benchmark::State& state)
         const ProjectLock projectLock;
         calendar->SetWorker(kWorkerRow);
     }
-    driver::Settle();
+    kit::driver::Settle();
 
     window->Lock();
     for (auto _ : state) {

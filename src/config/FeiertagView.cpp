@@ -52,7 +52,7 @@ constexpr bigtime_t kPauseBeforeReload = 100'000;
 uint32 FirstRegion()
 {
     if (IsHarveztone()) {
-        if (const std::string code = SystemLanguageCode(); !code.empty())
+        if (const std::string code = kit::SystemLanguageCode(); !code.empty())
             return txt2int(code);
     }
     return 'enUS';
@@ -374,7 +374,7 @@ std::string FeiertagView::ExportPath() const
 {
     const BMenuItem* marked = fRegionMenu->FindMarked();
     const std::string label = marked ? marked->Label() : long2asc(static_cast<int32>(fRegion));
-    return DirectoryPath(B_USER_DIRECTORY) + "/hly_" + FileNamePart(label) + ".xml";
+    return kit::DirectoryPath(B_USER_DIRECTORY) + "/hly_" + FileNamePart(label) + ".xml";
 }
 
 void FeiertagView::ExportRegionHoliday()

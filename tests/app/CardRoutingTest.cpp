@@ -17,7 +17,7 @@ namespace {
 
 class CardRouting : public RunningProgram {
 protected:
-    static ConfigCard* Card() { return static_cast<ConfigCard*>(driver::FindWindow("Modal-Window")); }
+    static ConfigCard* Card() { return static_cast<ConfigCard*>(kit::driver::FindWindow("Modal-Window")); }
 
     static bool CardOpenByte()
     {
@@ -35,7 +35,7 @@ protected:
             const BRect cell = YearCalendarLayout(calendar->Bounds(), calendar->ShownYear()).Cell(month, day);
             where = calendar->ConvertToWindow(cell.LeftTop() + BPoint(3, 3));
         }
-        return driver::PixelAt(Card(), where);
+        return kit::driver::PixelAt(Card(), where);
     }
 };
 
@@ -56,7 +56,7 @@ TEST_F(CardRouting, AnOpenCardHearsOfNewCalendarColours)
     EXPECT_EQ(CalendarPixel(1, 14), tint_color(kNewBackground, kTintLight));
 
     Card()->PostMessage('__OK');
-    driver::Settle();
+    kit::driver::Settle();
     ASSERT_EQ(Card(), nullptr);
     EXPECT_FALSE(CardOpenByte());
     routed.Clear();
@@ -69,7 +69,7 @@ TEST_F(CardRouting, AHolidayAddedOnThePageReachesTheWorkersDayTables)
     OpenSample();
     // The calendar's Holidays menu sends it to its own window.
     Calendar()->PostMessage('Hchg');
-    driver::Settle();
+    kit::driver::Settle();
     ASSERT_NE(Card(), nullptr);
     BMessage region('HFLG');
     region.AddInt32("IFlag", 'deDE');
@@ -78,7 +78,7 @@ TEST_F(CardRouting, AHolidayAddedOnThePageReachesTheWorkersDayTables)
     day.AddString("cday", "2026/12/29");
     Card()->PostMessage(&day);
     Card()->PostMessage('YADU');
-    driver::Settle();
+    kit::driver::Settle();
 
     const ProjectLock lock;
     const Worker& worker = *STWorker::getSTWorker()->GetWorker(0);

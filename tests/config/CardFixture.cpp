@@ -40,11 +40,11 @@ CardFixture::CardFixture()
 
 CardFixture::~CardFixture()
 {
-    for (BWindow* open : driver::VisibleWindows()) {
+    for (BWindow* open : kit::driver::VisibleWindows()) {
         if (open->Lock())
             open->Quit();
     }
-    driver::Settle();
+    kit::driver::Settle();
 }
 
 void CardFixture::OpenProject(std::string_view text)
@@ -68,13 +68,13 @@ ConfigCard* CardFixture::OpenCard(int32 kind, uint32 requestCode)
         const ProjectLock lock;
         ConfigCard::getConfigCard(BRect(40, 40, 0, 0), "2009-02-01", &request, kind, size)->Show();
     }
-    driver::Settle();
+    kit::driver::Settle();
     return Card();
 }
 
 ConfigCard* CardFixture::Card()
 {
-    return static_cast<ConfigCard*>(driver::FindWindow("Modal-Window"));
+    return static_cast<ConfigCard*>(kit::driver::FindWindow("Modal-Window"));
 }
 
 void CardFixture::PutHolidays(std::string_view lines)
@@ -88,7 +88,7 @@ void CardFixture::PutHolidays(std::string_view lines)
 void CardFixture::SendToCard(const BMessage& message)
 {
     Card()->PostMessage(&message);
-    driver::Settle();
+    kit::driver::Settle();
 }
 
 void CardFixture::SendDay(uint32 answer, const char* day)

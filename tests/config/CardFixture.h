@@ -54,13 +54,13 @@ protected:
     }
 
     MessageLog& Posts() { return fApp.Posts(); }
-    AlertDriver& Alerts() { return fAlerts; }
+    kit::AlertDriver& Alerts() { return fAlerts; }
 
 private:
     void Route(BMessage* message);
 
     FixedClock fClock { kCardToday };
-    AlertDriver fAlerts;
+    kit::AlertDriver fAlerts;
     RecordingApp fApp;
     std::optional<TestProject> fProject;
 };

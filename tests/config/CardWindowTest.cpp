@@ -44,7 +44,7 @@ protected:
 
     void CloseCard()
     {
-        driver::Click(Card()->FindView("_ok"));
+        kit::driver::Click(Card()->FindView("_ok"));
         ASSERT_EQ(Card(), nullptr);
     }
 };
@@ -70,10 +70,10 @@ TEST_F(CardWindowTest, EachPageHasItsFixedSize)
         EXPECT_EQ(card->Look(), B_MODAL_WINDOW_LOOK);
         EXPECT_NE(card->Flags() & B_NOT_RESIZABLE, 0u);
         Locked([&] { EXPECT_STREQ(card->CurrentPage()->Name(), page); });
-        driver::ResizeWindow(card, width + 50, height + 50);
+        kit::driver::ResizeWindow(card, width + 50, height + 50);
         EXPECT_EQ(card->Frame().Width(), width) << kind;
         card->PostMessage(B_QUIT_REQUESTED);
-        driver::Settle();
+        kit::driver::Settle();
     }
 }
 
@@ -117,8 +117,8 @@ TEST_F(CardWindowTest, OnlyTheFirstKeyOfAFreshCardIsTraced)
     TraceLog trace;
     for (int round = 0; round < 2; round++) {
         OpenCard(ConfigCard::kShortWorkPage);
-        driver::PressKey(Card(), B_F2_KEY);
-        driver::PressKey(Card(), B_F1_KEY);
+        kit::driver::PressKey(Card(), B_F2_KEY);
+        kit::driver::PressKey(Card(), B_F1_KEY);
         CloseCard();
     }
     const std::string text = trace.Text();
@@ -131,11 +131,11 @@ TEST_F(CardWindowTest, OnlyTheFirstKeyOfAFreshCardIsTraced)
 TEST_F(CardWindowTest, ADateFieldAsksTheDateCardOrTheCompanion)
 {
     OpenCard(ConfigCard::kOffDaysPage);
-    driver::Click(FromField());
-    BWindow* dateCard = driver::FindWindow("cc_Zgr");
+    kit::driver::Click(FromField());
+    BWindow* dateCard = kit::driver::FindWindow("cc_Zgr");
     ASSERT_NE(dateCard, nullptr);
-    driver::PressKey(dateCard, B_RIGHT_ARROW_KEY);
-    driver::PressKey(dateCard, B_ENTER_KEY);
+    kit::driver::PressKey(dateCard, B_RIGHT_ARROW_KEY);
+    kit::driver::PressKey(dateCard, B_ENTER_KEY);
     Locked([] { EXPECT_EQ(FromField()->Text(), "2027/01/05"); });
     CloseCard();
 
@@ -145,25 +145,25 @@ TEST_F(CardWindowTest, ADateFieldAsksTheDateCardOrTheCompanion)
     }
     TraceLog trace;
     OpenCard(ConfigCard::kOffDaysPage);
-    driver::Click(FromField());
-    EXPECT_EQ(driver::FindWindow("cc_Zgr"), nullptr);
+    kit::driver::Click(FromField());
+    EXPECT_EQ(kit::driver::FindWindow("cc_Zgr"), nullptr);
     EXPECT_THAT(trace.Text(), HasSubstr("AskPivotrix: 'from: ' | '2027/01/04'"));
 }
 
 TEST_F(CardWindowTest, ADateForACardThatHasClosedGoesNowhere)
 {
     OpenCard(ConfigCard::kIllnessPage);
-    driver::Click(FromField());
-    BWindow* dateCard = driver::FindWindow("cc_Zgr");
+    kit::driver::Click(FromField());
+    BWindow* dateCard = kit::driver::FindWindow("cc_Zgr");
     ASSERT_NE(dateCard, nullptr);
     // The date card is modal, so the card closes by other means, as when the program ends.
     Card()->PostMessage(B_QUIT_REQUESTED);
-    driver::Settle();
+    kit::driver::Settle();
     ASSERT_EQ(Card(), nullptr);
 
     Posts().Clear();
-    driver::PressKey(dateCard, B_ENTER_KEY);
-    EXPECT_EQ(driver::FindWindow("cc_Zgr"), nullptr);
+    kit::driver::PressKey(dateCard, B_ENTER_KEY);
+    EXPECT_EQ(kit::driver::FindWindow("cc_Zgr"), nullptr);
     EXPECT_EQ(Posts().Codes(), "");
 }
 
@@ -174,7 +174,7 @@ TEST_F(CardWindowTest, CodesOfAnotherPageAreDropped)
     for (uint32 code : { 'XADU', 'XMDA', 'ZUDS', 'KMDB', 'N_OK', 'CCCU' })
         SendToCard(BMessage(code));
     EXPECT_NE(Card(), nullptr) << "'N_OK' needs the name page";
-    EXPECT_EQ(driver::FindWindow("cc_Zgr"), nullptr);
+    EXPECT_EQ(kit::driver::FindWindow("cc_Zgr"), nullptr);
     EXPECT_THAT(trace.Text(), Not(HasSubstr("ConfigCard ??")));
 
     SendToCard(BMessage('abcd'));

@@ -77,7 +77,7 @@ protected:
         SendDay(page.from, from);
         if (to)
             SendDay(page.to, to);
-        driver::Click(Page()->AddField());
+        kit::driver::Click(Page()->AddField());
     }
 
     void Select(std::initializer_list<int32> lines)
@@ -90,7 +90,7 @@ protected:
 
     void Close()
     {
-        driver::Click(Card()->FindView("_ok"));
+        kit::driver::Click(Card()->FindView("_ok"));
         ASSERT_EQ(Card(), nullptr);
     }
 };
@@ -155,16 +155,16 @@ TEST_F(DayListPageTest, DeleteTakesTheSelectedDaysOrElseTheFromDate)
     SendDay(kOffDays.from, "2027/01/05");
 
     Select({ 2, 3 });
-    driver::Click(Page()->DeleteField());
+    kit::driver::Click(Page()->DeleteField());
     EXPECT_EQ(Days("Ann"), "2027/01/05 2027/01/08") << "the from date stays when days are selected";
     EXPECT_THAT(Lines(), ElementsAre(" SUM: 2 ", "2027/01/05", "2027/01/08"));
 
     Select({ 0 });
-    driver::Click(Page()->DeleteField());
+    kit::driver::Click(Page()->DeleteField());
     EXPECT_EQ(Days("Ann"), "2027/01/08") << "the count line is no day";
 
     SendDay(kOffDays.from, "2027/01/08");
-    driver::Click(Page()->DeleteField());
+    kit::driver::Click(Page()->DeleteField());
     EXPECT_EQ(Days("Ann"), "");
     EXPECT_THAT(Lines(), ElementsAre(" SUM: 0 "));
 }
@@ -176,8 +176,8 @@ TEST_F(DayListPageTest, TheCountLineCountsEveryYearAndTheListFollowsTheMenu)
     SendDay(kShortWork.from, "2027/02/01");
     EXPECT_THAT(Lines(), ElementsAre(" SUM: 0 "));
 
-    ASSERT_TRUE(MenuDriver::Choose(Page()->WorkerField(), { "Bob" }));
-    driver::Settle();
+    ASSERT_TRUE(kit::MenuDriver::Choose(Page()->WorkerField(), { "Bob" }));
+    kit::driver::Settle();
     EXPECT_THAT(Lines(), ElementsAre(" SUM: 3 ", "2026/11/02", "2027/03/01", "2028/05/05"));
     Locked([] {
         EXPECT_EQ(Page()->WorkerIndex(), 1);

@@ -45,9 +45,9 @@ protected:
     {
         OpenCard(ConfigCard::kHolidaysPage);
         if (region) {
-            ASSERT_TRUE(MenuDriver::Choose(Page()->RegionField(), { region }));
+            ASSERT_TRUE(kit::MenuDriver::Choose(Page()->RegionField(), { region }));
         }
-        driver::Settle();
+        kit::driver::Settle();
         Posts().Clear();
     }
 
@@ -79,7 +79,7 @@ protected:
             Page()->NameField()->SetText(name);
             Page()->EveryYearBox()->SetValue(everyYear);
         });
-        driver::Click(Page()->AddButton());
+        kit::driver::Click(Page()->AddButton());
     }
 
     void Select(std::initializer_list<int32> lines)
@@ -89,7 +89,7 @@ protected:
             for (int32 line : lines)
                 Page()->List()->Select(line, true);
         });
-        driver::Settle();
+        kit::driver::Settle();
     }
 
     template <typename View> bool IsShown(View* (FeiertagView::*control)() const)
@@ -108,15 +108,15 @@ TEST_F(HolidayPageTest, ARegionListsItsHolidaysAndAllRegionsListEveryOne)
     EXPECT_EQ(Locked([] { return Page()->Region(); }), 'enUS');
     EXPECT_THAT(Lines(), ElementsAre(" 0 from 4 'enUS'"));
 
-    ASSERT_TRUE(MenuDriver::Choose(Page()->RegionField(), { "Deutsch" }));
-    driver::Settle();
+    ASSERT_TRUE(kit::MenuDriver::Choose(Page()->RegionField(), { "Deutsch" }));
+    kit::driver::Settle();
     EXPECT_THAT(Lines(),
         ElementsAre(
             "ever/01/01 | Neujahr ", "ever/12/25 | Weihnachten ", "2027/04/05 | Ostermontag ", " 3 from 4 'deDE'"));
     EXPECT_TRUE(Locked([] { return Page()->AddButton()->IsEnabled(); }));
 
-    ASSERT_TRUE(MenuDriver::Choose(Page()->RegionField(), { "_all" }));
-    driver::Settle();
+    ASSERT_TRUE(kit::MenuDriver::Choose(Page()->RegionField(), { "_all" }));
+    kit::driver::Settle();
     EXPECT_THAT(Lines(),
         ElementsAre("ever/01/01 | deDE | Neujahr", "ever/12/25 | deDE | Weihnachten", "2027/01/06 | atAT | Dreikoenig",
             "2027/04/05 | deDE | Ostermontag", " 4 from 4 '_all'"));
@@ -180,7 +180,7 @@ TEST_F(HolidayPageTest, AHolidayNeedsADayOfTheCalendar)
     for (const char* date : { "", "2027/13/01", "2027/02/30", "27/01/01", "2027-01-01", "ever/02/30", "0000/01/02" }) {
         Alerts().Clear();
         Locked([&] { Page()->DateField()->SetText(date, true); });
-        driver::Click(Page()->AddButton());
+        kit::driver::Click(Page()->AddButton());
         EXPECT_EQ(Alerts().Count(), 1u) << date;
         EXPECT_EQ(Stored().size(), 4u) << date;
     }
@@ -210,7 +210,7 @@ TEST_F(HolidayPageTest, ASelectedLineFillsTheFieldsAndCanBeDeleted)
     // Of two holidays on one day the first goes.
     Select({ 0, 2 });
     Locked([] { EXPECT_EQ(Page()->NameField()->Text(), "Neujahr") << "the topmost line decides"; });
-    driver::Click(Page()->DeleteButton());
+    kit::driver::Click(Page()->DeleteButton());
     EXPECT_THAT(
         Stored(), ElementsAre("ever/12/25 Weihnachten deDE", "2027/01/06 Dreikoenig atAT", "2027/04/05 Second deDE"));
     EXPECT_FALSE(IsShown(DeleteButton));
@@ -230,10 +230,10 @@ TEST_F(HolidayPageTest, TheWindowsKeysSwapTheEveryYearBoxForExport)
     EXPECT_TRUE(IsShown(EveryYearBox));
     EXPECT_FALSE(IsShown(ExportButton));
 
-    driver::PressKey(Card(), B_LEFT_WINDOWS_RAW_KEY);
+    kit::driver::PressKey(Card(), B_LEFT_WINDOWS_RAW_KEY);
     EXPECT_FALSE(IsShown(EveryYearBox));
     EXPECT_TRUE(IsShown(ExportButton));
-    driver::PressKey(Card(), B_RIGHT_WINDOWS_RAW_KEY);
+    kit::driver::PressKey(Card(), B_RIGHT_WINDOWS_RAW_KEY);
     EXPECT_TRUE(IsShown(EveryYearBox));
     EXPECT_FALSE(IsShown(ExportButton));
 }
@@ -241,8 +241,8 @@ TEST_F(HolidayPageTest, TheWindowsKeysSwapTheEveryYearBoxForExport)
 TEST_F(HolidayPageTest, TheExportIsReadBackByTheImport)
 {
     Open("Deutsch");
-    driver::PressKey(Card(), B_LEFT_WINDOWS_RAW_KEY);
-    driver::Click(Page()->ExportButton());
+    kit::driver::PressKey(Card(), B_LEFT_WINDOWS_RAW_KEY);
+    kit::driver::Click(Page()->ExportButton());
     const std::string path = HomePath("hly_Deutsch.xml");
     EXPECT_THAT(Alerts().Texts(), ElementsAre(path + " \n created "));
 
@@ -256,25 +256,25 @@ TEST_F(HolidayPageTest, TheExportIsReadBackByTheImport)
 
     // Dropped back on the page, the file brings a deleted holiday back.
     Select({ 2 });
-    driver::Click(Page()->DeleteButton());
+    kit::driver::Click(Page()->DeleteButton());
     ASSERT_EQ(Stored().size(), 3u);
-    driver::DropFiles(Page()->List(), { path });
+    kit::driver::DropFiles(Page()->List(), { path });
     EXPECT_EQ(Stored().size(), 4u);
 }
 
 TEST_F(HolidayPageTest, TheExportOfAllRegionsAndAFailedExport)
 {
     Open("_all");
-    driver::PressKey(Card(), B_LEFT_WINDOWS_RAW_KEY);
-    driver::Click(Page()->ExportButton());
+    kit::driver::PressKey(Card(), B_LEFT_WINDOWS_RAW_KEY);
+    kit::driver::Click(Page()->ExportButton());
     EXPECT_EQ(ExchangeFile::Parse(FileContents(HomePath("hly__all.xml"))).holidays.size(), 4u);
 
     // A folder in the file's place cannot be replaced.
     std::filesystem::create_directories(HomePath("hly_Deutsch.xml"));
-    ASSERT_TRUE(MenuDriver::Choose(Page()->RegionField(), { "Deutsch" }));
-    driver::Settle();
+    ASSERT_TRUE(kit::MenuDriver::Choose(Page()->RegionField(), { "Deutsch" }));
+    kit::driver::Settle();
     Alerts().Clear();
-    driver::Click(Page()->ExportButton());
+    kit::driver::Click(Page()->ExportButton());
     ASSERT_EQ(Alerts().Count(), 1u);
     EXPECT_THAT(Alerts().Texts().front(), HasSubstr("The file could not be written:"));
     EXPECT_TRUE(std::filesystem::is_directory(HomePath("hly_Deutsch.xml")));
@@ -289,7 +289,7 @@ TEST_F(HolidayPageTest, TheSecondEditionStartsWithTheSystemsRegion)
     Open();
     EXPECT_EQ(Lines().back(), " 3 from 4 'deDE'");
     Locked([] { EXPECT_STREQ(Page()->RegionField()->MenuItem()->Label(), "      Deutsch"); });
-    driver::Click(Card()->FindView("_ok"));
+    kit::driver::Click(Card()->FindView("_ok"));
 
     // A region that the menu does not offer has no item, and the export is named after its code.
     setenv("LC_ALL", "xx_XX.UTF-8", 1);

@@ -39,7 +39,7 @@ TEST_F(NameEntryTest, ANewProjectIsProposedByTheDayOfTheMonth)
         FixedClock clock(today);
         OpenCard(ConfigCard::kNamePage, request);
         EXPECT_EQ(Field(), proposal) << today;
-        driver::Click(Card()->FindView(" "));
+        kit::driver::Click(Card()->FindView(" "));
         ASSERT_EQ(Card(), nullptr);
     }
 }
@@ -51,19 +51,19 @@ TEST_F(NameEntryTest, OkAndEnterSendTheNameAndCancelSendsNone)
     EXPECT_EQ(Card()->Frame().Height(), 128);
     SetField("Kitchen");
     Posts().Clear();
-    driver::Click(static_cast<BView*>(Locked([] { return Page()->OkButton(); })));
+    kit::driver::Click(static_cast<BView*>(Locked([] { return Page()->OkButton(); })));
     EXPECT_EQ(Posts().Codes(), "OPEN WQTC CCAC");
     EXPECT_STREQ(Posts().WaitFor('OPEN').GetString("open"), "Kitchen");
     EXPECT_EQ(Card(), nullptr);
 
     OpenCard(ConfigCard::kNamePage);
     Posts().Clear();
-    driver::Type(Card(), "Shop\n");
+    kit::driver::Type(Card(), "Shop\n");
     EXPECT_STREQ(Posts().WaitFor('OPEN').GetString("open"), "Shop");
 
     OpenCard(ConfigCard::kNamePage);
     Posts().Clear();
-    driver::Click(Card()->FindView(" "));
+    kit::driver::Click(Card()->FindView(" "));
     EXPECT_EQ(Posts().Codes(), "WB_A WQTC CCAC");
 }
 
@@ -74,7 +74,7 @@ TEST_F(NameEntryTest, ANameThatIsNoFileNameIsRefusedOnTheCard)
     for (const char* name : { "", ".hidden", "a/b", "../up", ".hvn" }) {
         Alerts().Clear();
         SetField(name);
-        driver::PressKey(Card(), B_ENTER_KEY);
+        kit::driver::PressKey(Card(), B_ENTER_KEY);
         EXPECT_THAT(
             Alerts().Texts(), ElementsAre("A project name cannot be empty, begin with a point or contain a slash."))
             << name;
@@ -83,7 +83,7 @@ TEST_F(NameEntryTest, ANameThatIsNoFileNameIsRefusedOnTheCard)
     EXPECT_EQ(Posts().Codes(), "");
 
     SetField("Abc.hvn");
-    driver::PressKey(Card(), B_ENTER_KEY);
+    kit::driver::PressKey(Card(), B_ENTER_KEY);
     EXPECT_STREQ(Posts().WaitFor('OPEN').GetString("open"), "Abc.hvn");
 }
 
@@ -102,7 +102,7 @@ TEST_F(NameEntryTest, OtherRequestsGetTheNameInTheirOwnField)
         OpenCard(ConfigCard::kNamePage, request);
         SetField("Shelf");
         Posts().Clear();
-        driver::PressKey(Card(), B_ENTER_KEY);
+        kit::driver::PressKey(Card(), B_ENTER_KEY);
         EXPECT_STREQ(Posts().WaitFor(answer).GetString(field), "Shelf") << field;
     }
 }

@@ -95,7 +95,7 @@ protected:
 
     void ClickDay(int32 month, int32 day, uint32 button = B_PRIMARY_MOUSE_BUTTON)
     {
-        driver::Click({ Calendar(), InCell(month, day) }, button);
+        kit::driver::Click({ Calendar(), InCell(month, day) }, button);
     }
 
     std::string Marks()
@@ -129,9 +129,9 @@ TEST_F(YearCalendarTest, TheMarksAreThoseOfTheShownYear)
     EXPECT_EQ(ShownYear(), 2027) << "the year of today";
     EXPECT_EQ(Marks(), "2027/03/03=21 2027/01/05=12 2027/01/07=12 2027/02/02=11 2027/01/01=13 2027/01/07=13 ");
 
-    driver::Click({ Calendar(), BPoint(200, 9) });
+    kit::driver::Click({ Calendar(), BPoint(200, 9) });
     EXPECT_EQ(Marks(), "2028/03/03=21 2028/01/01=13 ") << "a dated holiday only in its year";
-    driver::Click({ Calendar(), BPoint(250, 9) });
+    kit::driver::Click({ Calendar(), BPoint(250, 9) });
     EXPECT_EQ(ShownYear(), 2038);
     EXPECT_EQ(Marks(), "2038/01/01=13 ");
 }
@@ -141,7 +141,7 @@ TEST_F(YearCalendarTest, MarksBlendWhereDaysMeet)
     OpenCard(ConfigCard::kOffDaysPage);
     const auto pixel = [this](int32 day) {
         const BPoint where = InCell(1, day);
-        return driver::PixelAt(Card(), Locked([&] { return Calendar()->ConvertToWindow(where); }));
+        return kit::driver::PixelAt(Card(), Locked([&] { return Calendar()->ConvertToWindow(where); }));
     };
     const rgb_color plain = pixel(6);
     const rgb_color offDay = pixel(5);
@@ -157,7 +157,7 @@ TEST_F(YearCalendarTest, TheHeaderStepsTheYear)
     const std::pair<float, int32> clicks[] = { { 10, 2017 }, { 100, 2016 }, { 200, 2017 }, { 300, 2027 }, { 150, 2027 },
         { 130, 2027 }, { 100, 2026 }, { 150, 2027 } };
     for (const auto& [x, year] : clicks) {
-        driver::Click({ Calendar(), BPoint(x, 9) });
+        kit::driver::Click({ Calendar(), BPoint(x, 9) });
         EXPECT_EQ(ShownYear(), year) << x;
     }
 }
