@@ -94,7 +94,7 @@ void DayListView::BuildLeftColumn(float columnWidth)
     fToField = AddDateField(group, kFirstRowTop + kRowPitch, 8, fKind.toField);
     fAddField = AddButtonField(group, kFirstRowTop + 2 * kRowPitch, 9, fKind.add);
     fDeleteField = AddButtonField(group, kFirstRowTop + 3 * kRowPitch, 10, fKind.remove);
-    if (fKind.allWorkersBox)
+    if (IsOffDaysPage())
         AddToolTip(fDeleteField, "for multiple selection hold Shift-Key");
 
     if (fKind.allWorkersBox) {
@@ -194,7 +194,7 @@ void DayListView::MessageReceived(BMessage* message)
 void DayListView::ChooseWorker(const BMessage* message)
 {
     DaysFromWorker(message->GetInt32("wkoitem", -1));
-    if (fKind.raisedFrame)
+    if (!IsOffDaysPage())
         Invalidate();
     fCalendar->SetWorker(fWorkerIndex);
 }

@@ -85,4 +85,22 @@ TEST_F(CardRouting, AHolidayAddedOnThePageReachesTheWorkersDayTables)
     EXPECT_EQ(worker.DayCodeAt(worker.TableIndex({ 2026, 12, 29 })), kDayHoliday);
 }
 
+// Names of fewer than four characters are kept: the lists, once made, keep the project open under them.
+TEST_F(CardRouting, AShortNameFromTheCardMakesAProjectThatOpensAgain)
+{
+    Post('NewN');
+    ASSERT_NE(Card(), nullptr);
+    kit::driver::Type(Card(), "Abc\n");
+    EXPECT_EQ(WorkerCount(), 1u);
+    Post('S_DA');
+    EXPECT_EQ(WorkerCountIn(Defs("Abc.hvn")), 1u);
+
+    Post('X_OW');
+    ASSERT_EQ(WorkerCount(), 0u);
+    Post('OPEN', "open", "Abc");
+    EXPECT_EQ(WorkerCount(), 1u);
+    Post('X_OW');
+    EXPECT_EQ(WorkerCount(), 0u);
+}
+
 } // namespace
