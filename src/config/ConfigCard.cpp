@@ -19,6 +19,9 @@
 #include "widgets/PivotrixRequest.h"
 #include "widgets/clView.h"
 
+#include <algorithm>
+#include <span>
+
 namespace {
 
 // The day pages are this much larger than the callers ask, for the year calendar.
@@ -163,23 +166,8 @@ void ConfigCard::DispatchMessage(BMessage* message, BHandler* handler)
 void ConfigCard::MessageReceived(BMessage* message)
 {
     const uint32 code = message->what;
-    if (IsOneOf(code, kOffDaysCodes))
-        return PassToPage(fOffDays, message);
-    if (IsOneOf(code, kIllnessCodes))
-        return PassToPage(fIllness, message);
-    if (IsOneOf(code, kShortWorkCodes))
-        return PassToPage(fShortWork, message);
-    if (IsOneOf(code, kHolidaysCodes))
-        return PassToPage(fHolidays, message);
-    for (const DateRequest& request : kDateRequests) {
-        if (code != request.code)
-            continue;
-        if (request.page != fKind)
-            return;
-        if (fHolidays)
-            return GetAnyDay(fHolidays->DateField(), request.answer);
-        return GetAnyDay(request.fromField ? DayPage()->FromField() : DayPage()->ToField(), request.answer);
-    }
+    if (RouteToPage(message) || AskForDate(code))
+        return;
 
     switch (code) {
     case 'N_OK':
@@ -206,6 +194,34 @@ void ConfigCard::MessageReceived(BMessage* message)
         if (!IsOneOf(code, kIgnoredCodes))
             kit::Trace("ConfigCard ?? '%s'\n", long2asc(static_cast<int32>(code)).c_str());
     }
+}
+
+// A page's code is dropped while another page is shown.
+bool ConfigCard::RouteToPage(BMessage* message)
+{
+    const std::pair<std::span<const uint32>, BView*> pages[] = { { kOffDaysCodes, fOffDays },
+        { kIllnessCodes, fIllness }, { kShortWorkCodes, fShortWork }, { kHolidaysCodes, fHolidays } };
+    for (const auto& [codes, page] : pages) {
+        if (!IsOneOf(message->what, codes))
+            continue;
+        PassToPage(page, message);
+        return true;
+    }
+    return false;
+}
+
+bool ConfigCard::AskForDate(uint32 code)
+{
+    const auto request = std::ranges::find(kDateRequests, code, &DateRequest::code);
+    if (request == std::end(kDateRequests))
+        return false;
+    if (request->page != fKind)
+        return true;
+    if (fHolidays)
+        GetAnyDay(fHolidays->DateField(), request->answer);
+    else
+        GetAnyDay(request->fromField ? DayPage()->FromField() : DayPage()->ToField(), request->answer);
+    return true;
 }
 
 DayListView* ConfigCard::DayPage() const

@@ -56,6 +56,8 @@ private:
     ConfigCard(BRect frame, const BMessage& request, int32 kind);
 
     void BuildPage(BView* background);
+    bool RouteToPage(BMessage* message);
+    bool AskForDate(uint32 code);
     DayListView* DayPage() const;
     void PassToPage(BView* page, BMessage* message);
     void NameOK();

@@ -53,7 +53,7 @@ DayListView::DayListView(BRect frame, const char* name, const DayListKind& kind)
     BuildLeftColumn(columnWidth);
 
     const float height = Bounds().Height();
-    BRect closeFrame(10, height - 40, columnWidth, height - 13);
+    const BRect closeFrame(10, height - 40, columnWidth - 10, height - 13);
     AddChild(new BButton(closeFrame, "_ok", Tr(calmnu, 3), new BMessage('__OK')));
 
     if (const STWorker* workers = STWorker::getSTWorker())
