@@ -272,6 +272,13 @@ inline constexpr const char* docmsg[] = {
 
 // -- order: the order window and its panels
 
+// The order window's questions and notices, and the link box.
+inline constexpr const char* o_more[] = {
+    /*  0 */ "Delete the order %s?", "A template name cannot be empty, begin with a point or contain a slash.",
+             "%s could not be written.", "Drag files on me", " (not found)",
+    nullptr,
+};
+
 // -- worker: the worker window, the week model and the People picker
 
 // -- card: the card window and its pages
@@ -295,6 +302,7 @@ inline constexpr LabelTable kTranslatedTables[] = {
     docmsg,
 
     // -- order
+    o_more,
 
     // -- worker
 
