@@ -47,7 +47,7 @@ const Route kRoutes[] = {
             'VICU', 'W+TE', 'WBKN', 'WBRA', 'WBRO', 'WBSO', 'WB_A', 'WdIS', 'XMOD', '_PRW', 'sA_0', 'sA_1', 'sA_3',
             'sA_5', 'sA_6', 'CCAC' } },
     { WQApp::kFinanceWindow, { '5000', 'MN_x', 'MNwi', 'MNwk', 'MT__' } },
-    { WQApp::kStatisticsWindow, { '4123', 'TIMG', 'TUPD' } },
+    { WQApp::kStatisticsWindow, { '4123', 'TIMG', 'TUPD', 'WB_A', 'WBRA' } },
     { WQApp::kPreferencesWindow, { '6000', 'SW_U', 'SW_b', 'SW_p', 'SW_x' } },
     { WQApp::kDetailsWindow, { '8000', 'EPTR' } },
     { WQApp::kHideMaskWindow, { '9000', 'Hres' } },

@@ -291,6 +291,12 @@ inline constexpr const char* cardtx[] = {
 
 // -- stats: the statistics window
 
+// What the statistics window says when it cannot write the chart image where it was asked to.
+inline constexpr const char* tartxt[] = {
+    /*  0 */ "The chart image could not be written to:", "It was written to this file instead:",
+    nullptr,
+};
+
 // -- finance: the finance window and the exchange rates
 
 // -- details: the details window
@@ -312,6 +318,7 @@ inline constexpr LabelTable kTranslatedTables[] = {
     // -- prefs
 
     // -- stats
+    tartxt,
 
     // -- finance
 
