@@ -281,6 +281,13 @@ inline constexpr const char* o_more[] = {
 
 // -- worker: the worker window, the week model and the People picker
 
+// The worker window's questions and the values that its fields refuse.
+inline constexpr const char* wkwin[] = {
+    /*  0 */ "Delete this worker?", "The template could not be written:",
+             "Off-days per year are a whole number from 0 to 255.", "A wage or salary is an amount of 0 or more.",
+    nullptr,
+};
+
 // -- card: the card window and its pages
 inline constexpr const char* cardtx[] = {
     /*  0 */ "A holiday needs a date of the calendar, as YYYY/MM/DD:", "The file could not be written:",
@@ -311,6 +318,7 @@ inline constexpr LabelTable kTranslatedTables[] = {
     o_more,
 
     // -- worker
+    wkwin,
 
     // -- card
     cardtx,
