@@ -289,6 +289,10 @@ inline constexpr const char* wkwin[] = {
 };
 
 // -- card: the card window and its pages
+inline constexpr const char* cardtx[] = {
+    /*  0 */ "A holiday needs a date of the calendar, as YYYY/MM/DD:", "The file could not be written:",
+    nullptr,
+};
 
 // -- prefs: the preferences window and the format lines
 
@@ -323,6 +327,7 @@ inline constexpr LabelTable kTranslatedTables[] = {
     wkwin,
 
     // -- card
+    cardtx,
 
     // -- prefs
 
