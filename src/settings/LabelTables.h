@@ -308,6 +308,12 @@ inline constexpr const char* tartxt[] = {
 
 // -- details: the details window
 
+// The details window: what it shows for a record that has been deleted.
+inline constexpr const char* oe_labs[] = {
+    /*  0 */ "gone",
+    nullptr,
+};
+
 // The tables that are registered with the translation engine.
 inline constexpr LabelTable kTranslatedTables[] = {
     progn, w_labs, butlab, pb_lab, o_stat, o_typ, o_labs, c_mons, c_over, wdaysn, calmnu,
@@ -331,6 +337,7 @@ inline constexpr LabelTable kTranslatedTables[] = {
     // -- finance
 
     // -- details
+    oe_labs,
 
 };
 
