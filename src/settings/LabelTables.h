@@ -256,14 +256,13 @@ inline constexpr const char* colvec[] = {
     nullptr,
 };
 
-// Opening, saving and closing a project, and windows that are still missing.
+// Opening, saving and closing a project.
 inline constexpr const char* docmsg[] = {
     /*  0 */ "The project could not be saved:",
     /*  1 */ "Save the changes to this project before closing it?",
     /*  2 */ "Don't save",
     /*  3 */ "A project name cannot be empty, begin with a point or contain a slash.",
     /*  4 */ "This file exists already. Replace it?",
-    /*  5 */ "This window is not available yet.",
     nullptr,
 };
 
