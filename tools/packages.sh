@@ -3,7 +3,7 @@
 build_packages=(
     g++ cmake ninja-build pkg-config
     libcairo2-dev libx11-dev libfontconfig-dev libfreetype-dev libpng-dev libjpeg-dev libgif-dev
-    fonts-dejavu-core fonts-droid-fallback tzdata xdg-utils
+    fonts-dejavu-core fonts-droid-fallback tzdata xdg-utils iputils-ping wget
 )
 
 test_packages=(

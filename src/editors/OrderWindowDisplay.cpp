@@ -13,6 +13,7 @@
 #include "kit/interface/PopUpMenu.h"
 #include "kit/interface/TextControl.h"
 #include "kit/support/Trace.h"
+#include "model/DetailsRequest.h"
 #include "model/STOrder.h"
 #include "settings/Labels.h"
 #include "settings/Prefs.h"
@@ -107,10 +108,7 @@ void OrderWindow::ZeigeOrder(int32 index, int, const BMessage* message)
     }
     STOrder::getSTOrder()->markedIndex = index;
     if (IsActive()) {
-        BMessage details('EPTR');
-        details.AddPointer("_ptrTo", order);
-        details.AddString("_ptrTyp", "OrderWin");
-        PostToApp(details);
+        PostToApp(DetailsRequest(order, "OrderWin", order));
     }
 
     if (memo_mode == 0) {

@@ -18,6 +18,7 @@
 #include "kit/interface/StringView.h"
 #include "kit/interface/TextControl.h"
 #include "kit/support/Trace.h"
+#include "model/DetailsRequest.h"
 #include "model/STWorker.h"
 #include "settings/Colors.h"
 #include "settings/Hotkeys.h"
@@ -629,12 +630,8 @@ void ZivuvivWindow::SetMenuCCard()
 
 void ZivuvivWindow::PostDetailsRequest(const Worker& worker)
 {
-    BMessage request('EPTR');
-    request.AddPointer("_ptrTo", &worker);
-    request.AddString("_ptrTyp", "WorkerWin");
-    // The pointer is only good while the worker lasts; its ID can be looked up again.
-    request.AddInt32("worker_id", worker.id);
-    PostToApp(request);
+    // The pointer is only good while the worker lasts; the details window looks the worker up again by its ID.
+    PostToApp(DetailsRequest(&worker, "WorkerWin", nullptr, &worker));
 }
 
 void ZivuvivWindow::SelectAnyWorker()

@@ -15,6 +15,7 @@
 #include "kit/interface/Window.h"
 #include "kit/support/Trace.h"
 #include "model/BarLayout.h"
+#include "model/DetailsRequest.h"
 #include "model/STOrder.h"
 #include "model/STWorker.h"
 #include "model/SubjobHost.h"
@@ -123,10 +124,7 @@ void ProzBalken::MouseClick()
     Highlight();
     if (Parent())
         Parent()->MakeFocus();
-    BMessage details('EPTR');
-    details.AddPointer("_ptrTo", this);
-    details.AddString("_ptrTyp", "ProzBalken");
-    PostToApp(details);
+    PostToApp(DetailsRequest(this, "ProzBalken", nullptr, nullptr, this));
 }
 
 void ProzBalken::OpenContextMenu(BPoint where)

@@ -9,6 +9,7 @@
 #include "kit/app/Application.h"
 #include "kit/interface/Menu.h"
 #include "kit/support/Trace.h"
+#include "model/DetailsRequest.h"
 #include "model/HierarchyRule.h"
 #include "model/RecordFile.h"
 #include "model/STWorker.h"
@@ -91,9 +92,7 @@ void STOrder::DeleteMe()
 
 void STOrder::ShowInDetails(const Order* order, const char* type, const char* info)
 {
-    BMessage notice('EPTR');
-    notice.AddPointer("_ptrTo", order);
-    notice.AddString("_ptrTyp", type);
+    BMessage notice = DetailsRequest(order, type, order);
     if (info)
         notice.AddString("_Info", info);
     PostToApp(notice);

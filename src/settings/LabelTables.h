@@ -256,14 +256,13 @@ inline constexpr const char* colvec[] = {
     nullptr,
 };
 
-// Opening, saving and closing a project, and windows that are still missing.
+// Opening, saving and closing a project.
 inline constexpr const char* docmsg[] = {
     /*  0 */ "The project could not be saved:",
     /*  1 */ "Save the changes to this project before closing it?",
     /*  2 */ "Don't save",
     /*  3 */ "A project name cannot be empty, begin with a point or contain a slash.",
     /*  4 */ "This file exists already. Replace it?",
-    /*  5 */ "This window is not available yet.",
     nullptr,
 };
 
@@ -289,6 +288,10 @@ inline constexpr const char* wkwin[] = {
 };
 
 // -- card: the card window and its pages
+inline constexpr const char* cardtx[] = {
+    /*  0 */ "A holiday needs a date of the calendar, as YYYY/MM/DD:", "The file could not be written:",
+    nullptr,
+};
 
 // -- prefs: the preferences window and the format lines
 
@@ -303,6 +306,12 @@ inline constexpr const char* tartxt[] = {
 // -- finance: the finance window and the exchange rates
 
 // -- details: the details window
+
+// The details window: what it shows for a record that has been deleted.
+inline constexpr const char* oe_labs[] = {
+    /*  0 */ "gone",
+    nullptr,
+};
 
 // -- desktop: what the desktop and the command line are told
 
@@ -326,6 +335,7 @@ inline constexpr LabelTable kTranslatedTables[] = {
     wkwin,
 
     // -- card
+    cardtx,
 
     // -- prefs
 
@@ -335,6 +345,7 @@ inline constexpr LabelTable kTranslatedTables[] = {
     // -- finance
 
     // -- details
+    oe_labs,
 
     // -- desktop
     dskmsg,

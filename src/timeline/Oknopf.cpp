@@ -5,6 +5,7 @@
 #include "kit/interface/PopUpMenu.h"
 #include "kit/interface/Window.h"
 #include "kit/support/Trace.h"
+#include "model/DetailsRequest.h"
 #include "model/STOrder.h"
 #include "model/STWorker.h"
 #include "settings/Settings.h"
@@ -119,8 +120,10 @@ void Oknopf::KeyDown(const char*, int32)
 
 void Oknopf::MouseDown(BPoint)
 {
+    // Made first: the click may have the row laid out again without this knob.
+    const BMessage details = DetailsRequest(this, "Oknopf", GetOrder(), nullptr, GetSubjob());
     MouseClick();
-    PostToApp(DetailsMessage(this, "Oknopf"));
+    PostToApp(details);
 }
 
 void Oknopf::MouseClick()

@@ -134,11 +134,3 @@ BMessage WorkerSelection(const Worker& worker)
     message.AddInt32("worker", STWorker::getSTWorker()->FindWorkerNrOverID(worker.id));
     return message;
 }
-
-BMessage DetailsMessage(const void* view, const char* className)
-{
-    BMessage message('EPTR');
-    message.AddPointer("_ptrTo", view);
-    message.AddString("_ptrTyp", className);
-    return message;
-}

@@ -19,7 +19,3 @@ std::unique_ptr<BPopUpMenu> KnobMenu(const Order& order);
 // 'OUIx' for the order window and 'WUIx' for the worker window.
 BMessage OrderSelection(const Order& order);
 BMessage WorkerSelection(const Worker& worker);
-
-// 'EPTR' for the details window. The next layout may delete the view, so the receiver must find it
-// among the timeline's views, with that window locked, before it follows the pointer.
-BMessage DetailsMessage(const void* view, const char* className);

@@ -6,6 +6,7 @@
 #include "exchange/XmlSplice.h"
 #include "kit/interface/PopUpMenu.h"
 #include "kit/interface/Window.h"
+#include "model/DetailsRequest.h"
 #include "model/Order.h"
 #include "model/STHolidays.h"
 #include "model/STWorker.h"
@@ -64,9 +65,11 @@ void WBalken::KeyDown(const char*, int32)
 
 void WBalken::MouseDown(BPoint)
 {
+    // Made first: the click may rebuild the rows.
+    const BMessage details = DetailsRequest(this, "WBalken", GetOrder(), GetWorker());
     MouseClick();
     if (fKind != WB_SPEZIAL)
-        PostToApp(DetailsMessage(this, "WBalken"));
+        PostToApp(details);
 }
 
 void WBalken::MouseClick()

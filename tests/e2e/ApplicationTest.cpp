@@ -43,7 +43,7 @@ TEST(Application, LosingTheDisplayKeepsTheUnsavedChanges)
     // Commands are carried out in order: once the details window is there, the pass has run.
     session.Key("F2");
     session.Key("F11");
-    session.WaitForWindow("Details");
+    session.WaitForWindow("EasterEggs are wunderfull");
     session.Xdotool({ "windowkill", std::to_string(window) });
 
     EXPECT_EQ(program.Wait(), 1) << program.Output();

@@ -44,6 +44,8 @@ TEST_F(OknopfTest, AClickShowsTheSubjobInTheOtherWindows)
     EXPECT_EQ(Posts().With('OMRK').at(0).GetInt32("order"), 999999);
     EXPECT_EQ(Posts().With('EPTR').at(0).GetPointer("_ptrTo"), knob);
     EXPECT_STREQ(Posts().With('EPTR').at(0).GetString("_ptrTyp"), "Oknopf");
+    EXPECT_EQ(Posts().With('EPTR').at(0).GetInt32("_orderID"), OrderNamed("Table").id);
+    EXPECT_EQ(Posts().With('EPTR').at(0).GetInt32("_subjobRef"), OrderNamed("Table").subjobs[1]->refID);
 }
 
 TEST_F(OknopfTest, OnlyTheKnobClickedLastIsHighlighted)

@@ -82,6 +82,7 @@ TEST_F(WBalkenTest, AClickSelectsTheRowAndShowsItsRecord)
     EXPECT_EQ(Posts().Codes(), "WUIx EPTR");
     EXPECT_EQ(Posts().With('WUIx').at(0).GetInt32("worker"), 1);
     EXPECT_EQ(Posts().With('EPTR').at(0).GetPointer("_ptrTo"), Row("Bob"));
+    EXPECT_EQ(Posts().With('EPTR').at(0).GetInt32("_workerID"), Project().WorkerNamed("Bob").id);
     EXPECT_TRUE(isSelected());
     kit::driver::Click(NameOf("Bob"));
     EXPECT_FALSE(isSelected());
@@ -89,6 +90,7 @@ TEST_F(WBalkenTest, AClickSelectsTheRowAndShowsItsRecord)
     Send('XMOD');
     kit::driver::Click(NameOf("Chair"));
     EXPECT_EQ(Posts().With('OUIx').at(0).GetInt32("order"), OrderNamed("Chair").id);
+    EXPECT_EQ(Posts().With('EPTR').back().GetInt32("_orderID"), OrderNamed("Chair").id);
     EXPECT_FALSE(kit::MenuDriver::IsOpen());
 }
 
