@@ -313,6 +313,15 @@ inline constexpr const char* oe_labs[] = {
     nullptr,
 };
 
+// -- desktop: what the desktop and the command line are told
+
+// When a file could not be handed to the desktop, or the birthday page not be written.
+inline constexpr const char* dskmsg[] = {
+    /*  0 */ "No program could open this file. You can open it yourself:",
+    /*  1 */ "No birthday page was written:",
+    nullptr,
+};
+
 // The tables that are registered with the translation engine.
 inline constexpr LabelTable kTranslatedTables[] = {
     progn, w_labs, butlab, pb_lab, o_stat, o_typ, o_labs, c_mons, c_over, wdaysn, calmnu,
@@ -338,6 +347,8 @@ inline constexpr LabelTable kTranslatedTables[] = {
     // -- details
     oe_labs,
 
+    // -- desktop
+    dskmsg,
 };
 
 // The tables below are never translated.

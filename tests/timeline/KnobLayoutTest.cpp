@@ -152,12 +152,29 @@ TEST(KnobResizingTest, GivesWholeHoursAndNeverNone)
     EXPECT_EQ(ResizedHours(800, 0, 2), 1600);
 }
 
-TEST(RowDragTest, CountsStepsButNotATremble)
+TEST(RowDragTest, CountsTheRowsToTheOneUnderThePointerButNotATremble)
 {
-    EXPECT_EQ(RowsDraggedUp(-40), 3);
-    EXPECT_EQ(RowsDraggedUp(-1), 0);
-    EXPECT_EQ(RowsDraggedUp(10), 0);
-    EXPECT_EQ(RowsDraggedUp(24), -1);
+    // The grip lies below the top of the row's frame, which begins 3 pixels into its place.
+    struct Case {
+        float grip, distance, pitch;
+        int32 rows;
+    };
+    const Case cases[] = {
+        { 9, -24, 24, 1 }, // onto the middle of the row above
+        { 9, -12, 24, 0 }, // still in its own row
+        { 9, -13, 24, 1 },
+        { 9, -40, 24, 2 },
+        { 9, 24, 24, -1 },
+        { 9, 50, 24, -2 },
+        { 0, -2, 24, 0 }, // a tremble across the upper edge
+        { 0, -4, 24, 1 },
+        { 16, 2, 24, 0 },
+        { 9, -37, 37, 1 },
+        { 9, -20, 20, 1 },
+        { 9, -24, 0, 0 },
+    };
+    for (const auto& [grip, distance, pitch, rows] : cases)
+        EXPECT_EQ(RowsDraggedUp(grip, distance, pitch), rows) << grip << " " << distance << " " << pitch;
 }
 
 TEST(BirthdayTest, ReadsTheCommonWaysToWriteADate)
