@@ -74,9 +74,10 @@ LoadReport ReadRecordFile(const std::string& path, std::string& text)
     return report;
 }
 
-status_t WriteRecordFile(const std::string& path, std::string_view text, const char* type)
+status_t WriteRecordCopy(const std::string& path, std::string_view text, const char* type, const std::string& original)
 {
-    const status_t status = kit::WriteFileAtomically(path, text);
+    const status_t status
+        = original.empty() ? kit::WriteFileAtomically(path, text) : kit::WriteCopyAtomically(path, text, original);
     if (status != B_OK) {
         kit::Trace("'%s' OpenError!\n", path.c_str());
         return status;
@@ -84,6 +85,11 @@ status_t WriteRecordFile(const std::string& path, std::string_view text, const c
     // The records are safe even where the type cannot be stored; the extension then stands in for it.
     kit::SetFileType(path, type);
     return B_OK;
+}
+
+status_t WriteRecordFile(const std::string& path, std::string_view text, const char* type)
+{
+    return WriteRecordCopy(path, text, type, {});
 }
 
 status_t AppendToRecordFile(const std::string& path, std::string_view text, const char* type)

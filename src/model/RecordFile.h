@@ -79,6 +79,9 @@ LoadReport LoadRecordSection(const std::string& path, std::string_view projectTa
 status_t WriteRecordFile(const std::string& path, std::string_view text, const char* type);
 status_t AppendToRecordFile(const std::string& path, std::string_view text, const char* type);
 
+// The same for a copy of the file at `original`, which a new file takes its permissions from.
+status_t WriteRecordCopy(const std::string& path, std::string_view text, const char* type, const std::string& original);
+
 // Reads the file in the templates folder that a request names by its "refs" or else its "fname".
 // `text` stays empty when there is no such file or it is not of the template type.
 LoadReport ReadRequestedTemplate(const BMessage& request, std::string_view extension, std::string& text);
