@@ -284,6 +284,15 @@ inline constexpr const char* docmsg[] = {
 
 // -- details: the details window
 
+// -- hostile: imports that the project cannot take whole
+
+// The summary of the orders that an import refused.
+inline constexpr const char* impmsg[] = {
+    /*  0 */ "Orders not added, as the project has them already:",
+    /*  1 */ "The list of them is in:",
+    nullptr,
+};
+
 // The tables that are registered with the translation engine.
 inline constexpr LabelTable kTranslatedTables[] = {
     progn, w_labs, butlab, pb_lab, o_stat, o_typ, o_labs, c_mons, c_over, wdaysn, calmnu,
@@ -304,6 +313,8 @@ inline constexpr LabelTable kTranslatedTables[] = {
 
     // -- details
 
+    // -- hostile
+    impmsg,
 };
 
 // The tables below are never translated.
