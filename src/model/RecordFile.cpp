@@ -2,6 +2,8 @@
 
 #include "base/FileTypes.h"
 #include "base/Paths.h"
+#include "base/TInt.h"
+#include "base/Text.h"
 #include "kit/app/Message.h"
 #include "kit/storage/AtomicFile.h"
 #include "kit/storage/EntryRef.h"
@@ -62,6 +64,17 @@ bool IsDayText(std::string_view text)
         return false;
     const qj_calday day = str2CDay(text);
     return day.year >= 1 && day.year <= 9999 && day.month >= 1 && day.month <= 12 && day.day >= 1 && day.day <= 31;
+}
+
+TInt ReadTime(std::string_view text, LoadReport& report, int32 line)
+{
+    const TInt time = str2Tint(text);
+    if (!IsTimeKept(text)) {
+        report.AddProblem(line,
+            StringPrintf("the time '%s' cannot be kept and was read as %d:%02d", std::string(text).c_str(), time / 100,
+                time % 100));
+    }
+    return time;
 }
 
 LoadReport ReadRecordFile(const std::string& path, std::string& text)

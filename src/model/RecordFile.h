@@ -60,6 +60,9 @@ bool IsProjectPath(std::string_view path);
 // True for the ten characters of a date, with any separators.
 bool IsDayText(std::string_view text);
 
+// str2Tint, and a note in the report when the time cannot be taken as it stands.
+TInt ReadTime(std::string_view text, LoadReport& report, int32 line);
+
 // Reads the file into `text`; the report says whether it is missing or unreadable.
 LoadReport ReadRecordFile(const std::string& path, std::string& text);
 
