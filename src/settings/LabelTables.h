@@ -284,12 +284,13 @@ inline constexpr const char* docmsg[] = {
 
 // -- details: the details window
 
-// -- hostile: imports that the project cannot take whole
+// -- hostile: imports that the project cannot take whole, and folders that other users share
 
-// The summary of the orders that an import refused.
-inline constexpr const char* impmsg[] = {
+// The orders that an import refused, and a temporary folder that is not the user's own.
+inline constexpr const char* safemsg[] = {
     /*  0 */ "Orders not added, as the project has them already:",
     /*  1 */ "The list of them is in:",
+    /*  2 */ "The folder for temporary files cannot be used:",
     nullptr,
 };
 
@@ -314,7 +315,7 @@ inline constexpr LabelTable kTranslatedTables[] = {
     // -- details
 
     // -- hostile
-    impmsg,
+    safemsg,
 };
 
 // The tables below are never translated.
