@@ -64,4 +64,5 @@ int main(int argc, char** argv)
     // The standalone date card ends the program before its date can have been pasted anywhere.
     if (std::find(argv + 1, argv + argc, kCalendarOption) != argv + argc)
         be_clipboard->Persist();
+    return BApplication::ExitStatus();
 }

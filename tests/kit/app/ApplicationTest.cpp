@@ -21,7 +21,7 @@ TEST(Application, OpensTheFilesAmongItsArgumentsAndQuitsInOrderOnASignal)
         Process program({ ProgramPath("echo_app"), "-option", file, HomePath("missing") });
         ASSERT_TRUE(WaitUntil([&] { return program.Output().find("file") != std::string::npos; }));
         program.Signal(signal);
-        EXPECT_EQ(program.Wait(), 0);
+        EXPECT_EQ(program.Wait(), 128 + signal);
         EXPECT_EQ(program.Output(), "ready\nfile " + file + "\nquit " + std::to_string(signal) + "\n");
     }
 }
