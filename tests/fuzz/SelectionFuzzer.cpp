@@ -47,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (whole && (whole->bytes.size() != total || total > kLimit))
         std::abort();
     if (whole && whole->type == XA_STRING) {
-        std::string_view text = kit::SelectionText(*whole);
+        const std::string converted = kit::SelectionText(*whole);
+        std::string_view text = converted;
         while (!text.empty()) {
             if (kit::TakeUtf8Character(text) == kit::kReplacementCharacter)
                 std::abort();
