@@ -26,7 +26,7 @@ public:
         kPreferencesWindow = 8,
         kDetailsWindow = 9,
         kHideMaskWindow = 11,
-        kCardWindow = 12, // Never registered: the card gets its messages from its own pages.
+        kCardWindow = 12, // registered by the card's opening notice
     };
 
     WQApp();

@@ -9,6 +9,7 @@
 #include "kit/interface/Alert.h"
 #include "kit/support/Trace.h"
 #include "model/ProjectDocument.h"
+#include "model/ProjectNames.h"
 #include "model/STHolidays.h"
 #include "model/STOrder.h"
 #include "model/STWorker.h"
@@ -23,15 +24,9 @@ namespace {
 constexpr int32 kMinGap = 1;
 constexpr int32 kMaxGap = 14;
 
-std::string ProjectNameOf(std::string_view text)
-{
-    return CutText(ReplaceAll(text, kProjectExtension, ""), kMaxProjectNameLength);
-}
-
-// A slash would lead out of the folder, and a leading point would hide the file.
 bool AcceptAsFileName(const std::string& name)
 {
-    if (!name.empty() && !name.starts_with('.') && name.find('/') == std::string::npos)
+    if (IsProjectFileName(name))
         return true;
     AnyAlert(Tr("A project name cannot be empty, begin with a point or contain a slash."));
     return false;

@@ -7,6 +7,7 @@
 #include "base/ProjectGlobals.h"
 #include "base/ProjectLock.h"
 #include "config/ConfWin.h"
+#include "config/ConfigCard.h"
 #include "editors/OEditWin.h"
 #include "editors/OrderWindow.h"
 #include "editors/ZivuvivWindow.h"
@@ -46,15 +47,17 @@ const Route kRoutes[] = {
             'VICU', 'W+TE', 'WBKN', 'WBRA', 'WBRO', 'WBSO', 'WB_A', 'WdIS', 'XMOD', '_PRW', 'sA_0', 'sA_1', 'sA_3',
             'sA_5', 'sA_6', 'CCAC' } },
     { WQApp::kFinanceWindow, { '5000', 'MN_x', 'MNwi', 'MNwk', 'MT__' } },
-    { WQApp::kStatisticsWindow, { '4123', 'TIMG', 'TUPD' } },
+    { WQApp::kStatisticsWindow, { '4123', 'TIMG', 'TUPD', 'WB_A', 'WBRA' } },
     { WQApp::kPreferencesWindow, { '6000', 'SW_U', 'SW_b', 'SW_p', 'SW_x' } },
     { WQApp::kDetailsWindow, { '8000', 'EPTR' } },
     { WQApp::kHideMaskWindow, { '9000', 'Hres' } },
-    { WQApp::kCardWindow,
-        { 'CCCU', 'HD1k', 'HD2k', 'HFLG', 'HGM1', 'HGM2', 'HGM3', 'HGMO', 'KADU', 'KMDA', 'KMDB', 'KMVW', 'KUDS',
-            'Kone', 'Ktwo', 'XADU', 'XMDA', 'XMDB', 'XMVW', 'XUDS', 'Xone', 'Xtwo', 'YADU', 'YMDA', 'YRXU', 'YUDS',
-            'Yone', 'ZADU', 'ZMDA', 'ZMDB', 'ZMVW', 'ZUDS', 'Zone', 'Ztwo' } },
+    { WQApp::kCardWindow, { 'CCCU' } },
 };
+
+// The card's pages send these to the card itself; should one reach the application, it goes no further.
+constexpr uint32 kCardPageCodes[] = { 'HD1k', 'HD2k', 'HFLG', 'HGM1', 'HGM2', 'HGM3', 'HGMO', 'KADU', 'KMDA', 'KMDB',
+    'KMVW', 'KUDS', 'Kone', 'Ktwo', 'XADU', 'XMDA', 'XMDB', 'XMVW', 'XUDS', 'Xone', 'Xtwo', 'YADU', 'YMDA', 'YRXU',
+    'YUDS', 'Yone', 'ZADU', 'ZMDA', 'ZMDB', 'ZMVW', 'ZUDS', 'Zone', 'Ztwo' };
 
 constexpr uint32 kOrderCommands[] = { 'o-DL', 'o_DL', 'o+DL', 'RPDL', 'OOF-', 'OOF+', 'OP|<', 'OPTO', 'OPTS', 'OPTC',
     'OPTD', 'OPTE', 'OPRH', 'OPRL', 'OMRK', 'OMK+', 'OMK-', 'OLCO', 'OCHA', 'O+TF', 'OsPD', 'OsDD', 'OADD', 'C2PR' };
@@ -117,6 +120,8 @@ bool WQApp::HandleProjectMessage(const BMessage* message)
             DoWithWorker(message);
         return true;
     }
+    if (IsOneOf(message->what, kCardPageCodes))
+        return true;
     if (IsOneOf(message->what, kPanelCommands)) {
         FilePanelStuff(message);
         return true;
@@ -225,6 +230,7 @@ bool WQApp::HandleWindowMessage(const BMessage* message)
     case 'WQTO':
     case 'WQTC':
         Prefs::getSTPrefs()->cardOpen = message->what == 'WQTO';
+        fWindows[kCardWindow] = message->what == 'WQTO' ? ConfigCard::OpenCard() : BMessenger();
         break;
     case B_LOCALE_CHANGED:
     case 'sMLC':

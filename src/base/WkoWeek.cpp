@@ -38,8 +38,11 @@ TInt SetETime(daymark& day)
 {
     const TInt end = Add2TInt(Add2TInt(day.start, day.hours), day.breakTime);
     day.end = end;
-    if (end > kMidnight)
-        day = { 700, 825, 45, 1600, day.name };
+    // The standard day's end is its own sum, so that the bar and the hours of the day agree.
+    if (end > kMidnight) {
+        day = { 700, 825, 45, 0, day.name };
+        day.end = Add2TInt(Add2TInt(day.start, day.hours), day.breakTime);
+    }
     return end;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 class BTextView;
+class BView;
 
 // Stored in project files, and the index into the label tables o_stat and o_mesx.
 enum OrderStatus : int32 {
@@ -63,6 +64,9 @@ public:
     int32 CountSubProz() const { return static_cast<int32>(subjobs.size()) - 1; }
     // Selects the subjob with this RefID and no other.
     void MarkOnePB(int32 refID);
+    // Draws the halos of the stages and the lines between them into the layout view of the bars; not
+    // while all bars are being moved. Defined with the bars' drawing.
+    void BindWithArrows(BView* view) const;
 
     // Call after every change: refreshes the derived fields and the status, and plans the subjobs.
     // With `notify` it tells the windows. It may end with an alert (see HierarchyRule.h).

@@ -29,7 +29,9 @@ constexpr float kPixelsPerFrameCell = 10;
 std::string CutRecordText(std::string_view text);
 
 // One subjob of an order: a number of hours of one worker. It is also the bar that the order window
-// shows; the order owns it and only lends it to that window.
+// shows; the order owns it and only lends it to that window. ProzBalkenDrawing.cpp paints the bar and
+// ProzBalkenInput.cpp takes its clicks, drags, keys and menu choices; all that runs in the order window's
+// thread with the project lock held.
 class ProzBalken : public BView, public Tracked {
 public:
     // An ID that no worker has gives the subjob to the worker in the first row. Without a text it
@@ -62,6 +64,27 @@ public:
 
     // Asks the timeline to lay out the row of the subjob's worker again.
     void SendUpdateMessage(int32 mode) const;
+
+    // The bar. The view colour is the parent's; Draw paints nothing without a parent.
+    void Draw(BRect updateRect) override;
+    void MouseDown(BPoint where) override;
+    void KeyDown(const char* bytes, int32 numBytes) override;
+    void MessageReceived(BMessage* message) override;
+
+    // Paints the bar by status, worker and text; the view is not used, the bar paints itself.
+    virtual void DrawInView(BView* view);
+    // The selection marks, while selected.
+    virtual void Highlight();
+    // Selects the subjob, opens the order window's editors and, by the buttons, the menu or a drag.
+    virtual void MouseClick();
+    // The drags, which end on the release of the buttons.
+    virtual void MoveMyView();
+    virtual void ResizeMyView();
+    // Takes the bar's frame as the stored one; a change asks the order window for a rescan ('OCHK').
+    virtual void GetPosition();
+
+    // Whether a restricted user keeps this bar from being edited.
+    bool IsLockedForUser() const;
 
     // The bar's pop-up menu "pbcontext" and the picture behind every bar; both are made on first use.
     BPopUpMenu* ContextMenu();
@@ -108,5 +131,9 @@ public:
     bool selected = false;
 
 private:
+    void OpenContextMenu(BPoint where);
+    void SetStatusFrom(const BMessage& choice, BMessage& notice);
+    void AssignWorkerFrom(const BMessage& choice, BMessage& notice);
+
     std::unique_ptr<BPopUpMenu> fContextMenu;
 };

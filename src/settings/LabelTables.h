@@ -272,13 +272,37 @@ inline constexpr const char* docmsg[] = {
 
 // -- order: the order window and its panels
 
+// The order window's questions and notices, and the link box.
+inline constexpr const char* o_more[] = {
+    /*  0 */ "Delete the order %s?", "A template name cannot be empty, begin with a point or contain a slash.",
+             "%s could not be written.", "Drag files on me", " (not found)",
+    nullptr,
+};
+
 // -- worker: the worker window, the week model and the People picker
 
+// The worker window's questions and the values that its fields refuse.
+inline constexpr const char* wkwin[] = {
+    /*  0 */ "Delete this worker?", "The template could not be written:",
+             "Off-days per year are a whole number from 0 to 255.", "A wage or salary is an amount of 0 or more.",
+    nullptr,
+};
+
 // -- card: the card window and its pages
+inline constexpr const char* cardtx[] = {
+    /*  0 */ "A holiday needs a date of the calendar, as YYYY/MM/DD:", "The file could not be written:",
+    nullptr,
+};
 
 // -- prefs: the preferences window and the format lines
 
 // -- stats: the statistics window
+
+// What the statistics window says when it cannot write the chart image where it was asked to.
+inline constexpr const char* tartxt[] = {
+    /*  0 */ "The chart image could not be written to:", "It was written to this file instead:",
+    nullptr,
+};
 
 // -- finance: the finance window and the exchange rates
 
@@ -301,14 +325,18 @@ inline constexpr LabelTable kTranslatedTables[] = {
     docmsg,
 
     // -- order
+    o_more,
 
     // -- worker
+    wkwin,
 
     // -- card
+    cardtx,
 
     // -- prefs
 
     // -- stats
+    tartxt,
 
     // -- finance
 

@@ -59,7 +59,8 @@ public:
     BRect rwin_rect { 140, 140, 700, 740 };
     BRect c_win_rect { 110, 125, 680, 303 }; // preferences window
     BRect m_win_rect { 140, 120, 720, 320 }; // finance window
-    BRect o_win_rect { 90, 50, 520, 282 }; // order window, expanded
+    // The order window expanded; the window keeps it as 540 x 398, for which its controls are laid out.
+    BRect o_win_rect { 90, 50, 630, 448 };
     BRect t_win_rect { 120, 100, 550, 220 }; // statistics window
     BRect d_win_rect { 100, 100, 560, 310 }; // date card
     BRect e_win_rect { 100, 100, 400, 300 }; // details window

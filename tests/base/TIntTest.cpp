@@ -70,7 +70,7 @@ TEST(WkoWeek, ADayThatEndsAfterMidnightIsReset)
 
     day = { 2000, 500, 0, 0, "Mon" };
     EXPECT_EQ(SetETime(day), 2500);
-    EXPECT_EQ(day, (daymark { 700, 825, 45, 1600, "Mon" }));
+    EXPECT_EQ(day, (daymark { 700, 825, 45, 1610, "Mon" }));
 }
 
 }

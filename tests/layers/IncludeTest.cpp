@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -106,6 +105,25 @@ std::string FolderOfInclude(const std::string& include)
     return fromTop ? folder : "src/" + folder;
 }
 
+// The header of a line such as `#include "kit/app/Looper.h"`; empty for any other line.
+std::string QuotedInclude(std::string_view line)
+{
+    const auto skipBlanks = [&] { line.remove_prefix(std::min(line.find_first_not_of(" \t"), line.size())); };
+    skipBlanks();
+    if (!line.starts_with('#'))
+        return {};
+    line.remove_prefix(1);
+    skipBlanks();
+    if (!line.starts_with("include"))
+        return {};
+    line.remove_prefix(std::string_view("include").size());
+    skipBlanks();
+    const size_t end = line.find('"', 1);
+    if (!line.starts_with('"') || end == std::string_view::npos)
+        return {};
+    return std::string(line.substr(1, end - 1));
+}
+
 struct Include {
     std::string file;
     int line;
@@ -116,7 +134,6 @@ struct Include {
 
 std::vector<Include> IncludesIn(const std::string& top)
 {
-    static const std::regex kInclude(R"(^\s*#\s*include\s+"([^"]+)\")");
     std::vector<Include> includes;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(SourcePath(top))) {
         const std::string extension = entry.path().extension().string();
@@ -126,10 +143,8 @@ std::vector<Include> IncludesIn(const std::string& top)
         std::ifstream file(entry.path());
         std::string text;
         for (int line = 1; std::getline(file, text); ++line) {
-            std::smatch match;
-            if (std::regex_search(text, match, kInclude))
-                includes.push_back(
-                    { relative.string(), line, FolderOf(relative), FolderOfInclude(match[1]), match[1] });
+            if (const std::string header = QuotedInclude(text); !header.empty())
+                includes.push_back({ relative.string(), line, FolderOf(relative), FolderOfInclude(header), header });
         }
     }
     return includes;

@@ -31,7 +31,7 @@ TEST_F(Preferences, TheFirstStartWritesEveryKeyWithItsType)
         ++keysByType[info.type];
     }
     EXPECT_EQ(keysByType, (std::map<type_code, int> { { 'RECT', 9 }, { 'CSTR', 5 }, { 'BOOL', 9 }, { 'LONG', 9 } }));
-    EXPECT_EQ(Stored<BRect>("o_win_rect"), BRect(90, 50, 520, 282));
+    EXPECT_EQ(Stored<BRect>("o_win_rect"), BRect(90, 50, 630, 448));
     EXPECT_EQ(file.ReadAttrString("templ_html"), "90134isc");
     EXPECT_EQ(FileContents(file.Path()), "");
 
