@@ -48,14 +48,14 @@ private:
     int32 fLine = 0;
 };
 
-// A stored RefID as the program writes it: a whole number above 0.
+// A stored RefID as the program writes it: a whole number, not negative.
 std::optional<int32> StoredRefID(const std::optional<std::string>& text)
 {
     int32 id = 0;
     if (!text)
         return std::nullopt;
     const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), id);
-    return error == std::errc() && end == text->data() + text->size() && id > 0 ? std::optional(id) : std::nullopt;
+    return error == std::errc() && end == text->data() + text->size() && id >= 0 ? std::optional(id) : std::nullopt;
 }
 
 OrderSection OrderReader::Read(std::string_view text)
