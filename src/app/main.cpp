@@ -73,5 +73,6 @@ int main(int argc, char** argv)
     // The standalone date card ends the program before its date can have been pasted anywhere.
     if (std::find(argv + 1, argv + argc, kCalendarOption) != argv + argc)
         be_clipboard->Persist();
-    return status;
+    // A run that a signal ended says so, as a shell expects.
+    return status != EXIT_SUCCESS ? status : BApplication::ExitStatus();
 }

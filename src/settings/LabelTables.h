@@ -322,6 +322,16 @@ inline constexpr const char* dskmsg[] = {
     nullptr,
 };
 
+// -- hostile: imports that the project cannot take whole, and folders that other users share
+
+// The orders that an import refused, and a temporary folder that is not the user's own.
+inline constexpr const char* safemsg[] = {
+    /*  0 */ "Orders not added, as the project has them already:",
+    /*  1 */ "The list of them is in:",
+    /*  2 */ "The folder for temporary files cannot be used:",
+    nullptr,
+};
+
 // The tables that are registered with the translation engine.
 inline constexpr LabelTable kTranslatedTables[] = {
     progn, w_labs, butlab, pb_lab, o_stat, o_typ, o_labs, c_mons, c_over, wdaysn, calmnu,
@@ -349,6 +359,9 @@ inline constexpr LabelTable kTranslatedTables[] = {
 
     // -- desktop
     dskmsg,
+
+    // -- hostile
+    safemsg,
 };
 
 // The tables below are never translated.
