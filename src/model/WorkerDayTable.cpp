@@ -98,15 +98,10 @@ TInt Worker::GetTagesStdYD(int32 index, int32 traceMode) const
         return kHoursOutsideTable;
     }
 
-    const char code = fDayTable[index];
-    if (Prefs::getSTPrefs()->withoutHolidays) {
-        const bool works = code != kDayHoliday && code != kDayIll && code != kDayFree;
-        return works ? week[(fTableWeekday + index) % kDaysPerWeek].hours : 0;
-    }
-
-    if (traceMode != 0)
-        TraceTableDay(*this, index, code, traceMode);
-    return IsWeekdayCode(code) ? week[code - '0'].hours : 0;
+    const bool withoutHolidays = Prefs::getSTPrefs()->withoutHolidays;
+    if (traceMode != 0 && !withoutHolidays)
+        TraceTableDay(*this, index, fDayTable[index], traceMode);
+    return TableHours(index, withoutHolidays);
 }
 
 TInt Worker::GetTagesStdWD(int32 weekday) const
@@ -125,10 +120,7 @@ TInt Worker::GetTagesStdCD(const qj_calday& day) const
 
 TInt Worker::PlanningHours(int32 index) const
 {
-    const TInt hours = GetTagesStdYD(index);
-    if (hours != kHoursOutsideTable)
-        return hours;
-    return week[((fTableWeekday + index) % kDaysPerWeek + kDaysPerWeek) % kDaysPerWeek].hours;
+    return PlanningHours(index, Prefs::getSTPrefs()->withoutHolidays);
 }
 
 bool Worker::HasWorkingHours() const
@@ -143,8 +135,9 @@ int32 Worker::DiffDaysOverHours(const qj_calday& first, const qj_calday& second)
 
     // Days outside the table all count, so only the table can hold days to take away.
     int32 days = std::max(end - begin, 0);
+    const bool withoutHolidays = Prefs::getSTPrefs()->withoutHolidays;
     for (int32 index = std::max(begin, 0); index < std::min(end, kTableSize); ++index) {
-        if (GetTagesStdYD(index) <= 0)
+        if (TableHours(index, withoutHolidays) <= 0)
             --days;
     }
     return days;
