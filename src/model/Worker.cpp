@@ -93,6 +93,7 @@ Worker::Worker()
     , alias(StringPrintf("name_%03d", nr + 1))
     , currency(cdWorker)
 {
+    TakeDayHours();
     if (const std::string code = IsHarveztone() ? kit::SystemLanguageCode() : ""; !code.empty())
         region = txt2int(code);
 }
@@ -154,6 +155,7 @@ void Worker::AskForMicn()
 void Worker::SetWochenStd()
 {
     weekHours = SumAktWkoWeek(week);
+    TakeDayHours();
     PostToApp('TUPD');
 }
 

@@ -88,14 +88,14 @@ public:
         const char code = fDayTable[index];
         if (withoutHolidays) {
             const bool works = code != kDayHoliday && code != kDayIll && code != kDayFree;
-            return works ? week[(fTableWeekday + index) % 7].hours : 0;
+            return works ? fDayHours[(fTableWeekday + index) % 7] : 0;
         }
-        return code >= '0' && code <= '6' ? week[code - '0'].hours : 0;
+        return code >= '0' && code <= '6' ? fDayHours[code - '0'] : 0;
     }
     TInt PlanningHours(int32 index, bool withoutHolidays) const
     {
         const TInt hours = TableHours(index, withoutHolidays);
-        return hours != kHoursOutsideTable ? hours : week[((fTableWeekday + index) % 7 + 7) % 7].hours;
+        return hours != kHoursOutsideTable ? hours : fDayHours[((fTableWeekday + index) % 7 + 7) % 7];
     }
     bool HasWorkingHours() const;
 
@@ -143,6 +143,10 @@ public:
 
 private:
     qj_calday fTableStart;
+    // The hours of `week`, Monday first, beside the table's start, so that with the ID they fill one
+    // cache line: a day's hours are read for every day that planning walks, and the days of `week`
+    // take six lines. The constructor, SetWochenStd and AllDaysTable take them over.
+    std::array<TInt, 7> fDayHours {};
     int32 fTableWeekday = 0;
 
 public:
@@ -190,6 +194,7 @@ private:
     static constexpr int32 kTableSize = 740;
 
     void MarkDays(const std::vector<qj_calday>& days, DayCode code);
+    void TakeDayHours();
     std::vector<qj_calday> SortedUdays() const;
     bool IsFreeWeekday(std::string_view day) const;
     bool IsPublicHoliday(std::string_view day) const;

@@ -54,6 +54,7 @@ void Worker::AllDaysTable(const char* day)
     fTableStart = day ? str2CDay(day) : Today();
     fTableStart.day = 1;
     fTableWeekday = CDayIsWDay(fTableStart);
+    TakeDayHours();
 
     for (int32 index = 0; index < kTableSize; ++index) {
         const int32 weekday = (fTableWeekday + index) % kDaysPerWeek;
@@ -69,6 +70,12 @@ void Worker::AllDaysTable(const char* day)
     MarkDays(uDays, kDayOff);
     MarkDays(iDays, kDayIll);
     MarkDays(sDays, kDayShortWork);
+}
+
+void Worker::TakeDayHours()
+{
+    for (int32 weekday = 0; weekday < kDaysPerWeek; ++weekday)
+        fDayHours[weekday] = week[weekday].hours;
 }
 
 void Worker::MarkDays(const std::vector<qj_calday>& days, DayCode code)
@@ -125,7 +132,7 @@ TInt Worker::PlanningHours(int32 index) const
 
 bool Worker::HasWorkingHours() const
 {
-    return std::ranges::any_of(week, [](const daymark& day) { return day.hours > 0; });
+    return std::ranges::any_of(fDayHours, [](TInt hours) { return hours > 0; });
 }
 
 int32 Worker::DiffDaysOverHours(const qj_calday& first, const qj_calday& second) const
