@@ -89,6 +89,11 @@ public:
     // Sets `day` to the earliest begin day of the open subjobs.
     void FindLastFSPoint(qj_calday& day);
 
+    // A walk over the list reads every order's subjobs and their workers, which lie scattered in
+    // memory. It asks for them a few orders ahead, so that the processor fetches them while the orders
+    // before are being planned: first the order, then its subjobs, then their workers, then the days.
+    static void PrefetchAhead(const std::vector<std::unique_ptr<Order>>& orders, size_t index);
+
     void PrintToStream() const;
 
     // Appends the order's records to the text of a project or list file.

@@ -44,6 +44,36 @@ void Order::PruefeOrder(bool notify)
     }
 }
 
+void Order::PrefetchAhead(const std::vector<std::unique_ptr<Order>>& orders, size_t index)
+{
+    constexpr size_t kOrderAhead = 8;
+    constexpr size_t kSubjobsAhead = 4;
+    constexpr size_t kWorkersAhead = 2;
+    constexpr size_t kDaysAhead = 1;
+    constexpr size_t kLine = 64;
+    const auto prefetchLines = [](const void* start, size_t lines) {
+        for (size_t line = 0; line < lines; ++line)
+            __builtin_prefetch(static_cast<const char*>(start) + line * kLine);
+    };
+
+    if (index + kOrderAhead < orders.size())
+        prefetchLines(orders[index + kOrderAhead].get(), 3);
+    if (index + kSubjobsAhead < orders.size()) {
+        for (const auto& subjob : orders[index + kSubjobsAhead]->subjobs)
+            prefetchLines(&subjob->refID, 2);
+    }
+    if (index + kWorkersAhead < orders.size()) {
+        for (const auto& subjob : orders[index + kWorkersAhead]->subjobs)
+            prefetchLines(subjob->worker.Address(), 2);
+    }
+    if (index + kDaysAhead < orders.size()) {
+        for (const auto& subjob : orders[index + kDaysAhead]->subjobs) {
+            if (const Worker* worker = subjob->worker.Get())
+                worker->PrefetchPlanning(subjob->endDay);
+        }
+    }
+}
+
 void Order::SortSubjobs()
 {
     const auto leftEdge = [](const auto& subjob) { return subjob->storedFrame.left; };

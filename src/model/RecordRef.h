@@ -34,6 +34,8 @@ public:
     Record* operator->() const { return Get(); }
     Record& operator*() const { return *Get(); }
     explicit operator bool() const { return !fLife.expired(); }
+    // Where the record is or was, for asking the processor to fetch it ahead: never to be read.
+    const void* Address() const { return fRecord; }
 
 private:
     Record* fRecord = nullptr;

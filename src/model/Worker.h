@@ -98,6 +98,9 @@ public:
         return hours != kHoursOutsideTable ? hours : fDayHours[((fTableWeekday + index) % 7 + 7) % 7];
     }
     bool HasWorkingHours() const;
+    // Asks the processor to fetch the hours and the part of the day table that planning a subjob
+    // that ends on `day` reads.
+    void PrefetchPlanning(const qj_calday& day) const;
 
     // The number of days with hours from `first` up to, but not including, `second`.
     int32 DiffDaysOverHours(const qj_calday& first, const qj_calday& second) const;

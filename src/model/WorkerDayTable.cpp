@@ -130,6 +130,14 @@ TInt Worker::PlanningHours(int32 index) const
     return PlanningHours(index, Prefs::getSTPrefs()->withoutHolidays);
 }
 
+void Worker::PrefetchPlanning(const qj_calday& day) const
+{
+    // A subjob is planned backward from its end, a few days or weeks.
+    const int32 end = std::clamp(TableIndex(day), 0, kTableSize - 1);
+    __builtin_prefetch(&fDayTable[end]);
+    __builtin_prefetch(&fDayTable[std::max(end - 16, 0)]);
+}
+
 bool Worker::HasWorkingHours() const
 {
     return std::ranges::any_of(fDayHours, [](TInt hours) { return hours > 0; });
