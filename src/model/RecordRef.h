@@ -8,6 +8,9 @@ public:
     Tracked(const Tracked&) = delete;
     Tracked& operator=(const Tracked&) = delete;
 
+    // Asks the processor to fetch what a RecordRef reads to see that the record lives.
+    void PrefetchLife() const { __builtin_prefetch(fLife.get()); }
+
 protected:
     Tracked() = default;
     ~Tracked() = default;
@@ -34,8 +37,6 @@ public:
     Record* operator->() const { return Get(); }
     Record& operator*() const { return *Get(); }
     explicit operator bool() const { return !fLife.expired(); }
-    // Where the record is or was, for asking the processor to fetch it ahead: never to be read.
-    const void* Address() const { return fRecord; }
 
 private:
     Record* fRecord = nullptr;
