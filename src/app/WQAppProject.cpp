@@ -180,8 +180,9 @@ void WQApp::DoWithOrder(const BMessage* message)
             ChangeMinimumGap(-1);
         break;
     case 'OADD':
-        orders->AddOrder();
+        // The window opens first, so that the notice naming the new order finds it.
         PostMessage('WQOO');
+        orders->AddOrder();
         break;
     case 'O+TF':
         orders->AddOrderTemplate(message);

@@ -237,6 +237,9 @@ void OrderWindow::InputRules(const BMessage* message)
     }
     if (!changed)
         return;
+    // The check keeps an order without subjobs a preview, and the field says so again.
+    if (BMenuItem* item = fStatusMenu->ItemAt(order->status))
+        item->SetMarked(true);
     fLayout->VisOrderStat(order->status);
     fLayout->Invalidate();
     order->SendToCal();

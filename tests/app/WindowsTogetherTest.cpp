@@ -1,0 +1,68 @@
+// Faults that showed only where the windows meet, each as the journeys of the end-to-end tests met it.
+
+#include "base/ProjectLock.h"
+#include "kit/interface/Menu.h"
+#include "kit/interface/MenuField.h"
+#include "kit/interface/MenuItem.h"
+#include "kit/interface/TextControl.h"
+#include "kit/support/Autolock.h"
+#include "kit/testing/InputDriver.h"
+#include "kit/testing/MenuDriver.h"
+#include "model/STOrder.h"
+#include "tests/app/RunningProgram.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class WindowsTogether : public RunningProgram {
+protected:
+    static std::string TextOf(BWindow* window, const char* view)
+    {
+        const BAutolock lock(window);
+        const auto* control = dynamic_cast<BTextControl*>(window->FindView(view));
+        return control ? control->Text() : "";
+    }
+
+    static std::string LastOrderName()
+    {
+        ProjectLock lock;
+        return STOrder::getSTOrder()->Orders().back()->name;
+    }
+};
+
+// The order window that Add Order opens shows the order added, whether it was open before or not.
+TEST_F(WindowsTogether, AnOrderAddedFromTheCalendarIsTheOneTheOrderWindowShows)
+{
+    OpenSample();
+    for (const bool open : { false, true }) {
+        Post('OADD');
+        BWindow* window = kit::driver::FindWindow("Order: Joinery");
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(TextOf(window, "onam"), LastOrderName()) << (open ? "open" : "closed");
+    }
+}
+
+// A new order has no subjobs yet, and an order without subjobs is a preview whatever the user chooses.
+TEST_F(WindowsTogether, TheStatusFieldOfANewOrderShowsTheStatusItKeeps)
+{
+    OpenSample();
+    Post('OADD');
+    BWindow* window = kit::driver::FindWindow("Order: Joinery");
+    ASSERT_NE(window, nullptr);
+    BMenuField* field = nullptr;
+    {
+        const BAutolock lock(window);
+        field = dynamic_cast<BMenuField*>(window->FindView("O_Stat"));
+    }
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(kit::MenuDriver::Choose(field, { "Activ" }));
+    kit::driver::Settle();
+
+    const BAutolock lock(window);
+    EXPECT_STREQ(field->Menu()->FindMarked()->Label(), " Preview ");
+    const ProjectLock projectLock;
+    EXPECT_EQ(STOrder::getSTOrder()->Orders().back()->status, kOrderPreview);
+}
+
+} // namespace
