@@ -124,6 +124,16 @@ void Journey::Choose(WindowId window, BPoint menu, int steps) const
     ASSERT_TRUE(WaitUntil([&] { return session.PopUps().empty(); })) << "the menu stays open";
 }
 
+void Journey::Choose(WindowId window, BPoint menu, std::initializer_list<const char*> keys) const
+{
+    session.Click(window, menu);
+    ASSERT_TRUE(WaitUntil([&] { return !session.PopUps().empty(); })) << "no menu opens";
+    for (const char* key : keys)
+        session.Key(key);
+    session.Key("Return");
+    ASSERT_TRUE(WaitUntil([&] { return session.PopUps().empty(); })) << "the menu stays open";
+}
+
 void Journey::ChooseFromPopUp(std::initializer_list<const char*> keys) const
 {
     ASSERT_TRUE(session.WaitForGrab()) << "no menu opens";

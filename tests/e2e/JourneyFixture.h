@@ -30,8 +30,10 @@ protected:
     void Drag(WindowId window, BPoint from, BPoint distance) const;
     // Clicks a text field, selects what it holds, and types the text followed by Return.
     void Enter(WindowId window, BPoint field, const std::string& text) const;
-    // Opens the menu under the point and chooses the item that so many steps of the arrow key reach.
+    // Opens the menu under the point and chooses the item that so many steps of the arrow key reach, or that the
+    // keys reach (a letter goes to the item that it triggers).
     void Choose(WindowId window, BPoint menu, int steps) const;
+    void Choose(WindowId window, BPoint menu, std::initializer_list<const char*> keys) const;
     // Chooses the item of the pop-up menu that is open, or about to open, by steps of the arrow key; `right`
     // enters a submenu on the way.
     void ChooseFromPopUp(std::initializer_list<const char*> keys) const;
