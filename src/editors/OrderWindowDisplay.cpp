@@ -142,7 +142,8 @@ void OrderWindow::ZeigeOrder(int32 index, int, const BMessage* message)
 void OrderWindow::SetEnabledForUser()
 {
     if (fMenuBar) {
-        const bool expanded = fStrip->IsExpanded();
+        // The memo page has no picture to copy.
+        const bool expanded = fStrip->IsExpanded() && memo_mode == 0;
         SetItemTo(fMenuBar, 'OPCL', nullptr, expanded, "OrderWindow", false);
         SetItemTo(fMenuBar, 'OADD', nullptr, true, "OrderWindow", false);
         SetItemTo(fMenuBar, 'ODel', nullptr, true, "OrderWindow", false);
