@@ -8,6 +8,7 @@
 #include "kit/support/Autolock.h"
 #include "kit/testing/InputDriver.h"
 #include "kit/testing/MenuDriver.h"
+#include "model/Order.h"
 #include "model/STOrder.h"
 #include "tests/app/RunningProgram.h"
 
@@ -22,6 +23,21 @@ protected:
         const BAutolock lock(window);
         const auto* control = dynamic_cast<BTextControl*>(window->FindView(view));
         return control ? control->Text() : "";
+    }
+
+    static BWindow* Titled(const std::string& start)
+    {
+        for (BWindow* window : kit::driver::VisibleWindows()) {
+            if (std::string(window->Title()).starts_with(start))
+                return window;
+        }
+        return nullptr;
+    }
+
+    static bool OwnColours()
+    {
+        ProjectLock lock;
+        return Order::UseLiveCol;
     }
 
     static std::string LastOrderName()
@@ -63,6 +79,27 @@ TEST_F(WindowsTogether, TheStatusFieldOfANewOrderShowsTheStatusItKeeps)
     EXPECT_STREQ(field->Menu()->FindMarked()->Label(), " Preview ");
     const ProjectLock projectLock;
     EXPECT_EQ(STOrder::getSTOrder()->Orders().back()->status, kOrderPreview);
+}
+
+// Wherever the user is, F8 gives the orders their own colours, and Escape closes the tool window.
+TEST_F(WindowsTogether, EveryToolWindowHandsOnItsFunctionKeysAndClosesOnEscape)
+{
+    OpenSample();
+    const std::pair<uint32, const char*> windows[]
+        = { { 'WQWO', "Capacity: " }, { 'WQOO', "Order: " }, { 'TART', "Statistic: " }, { 'WQMO', "Finances: " },
+              { 'PREF', "Preferences" }, { 'E000', "  EasterEggs" }, { 'H000', "Hide/Mask" } };
+    for (const auto& [open, title] : windows) {
+        Post(open);
+        BWindow* window = Titled(title);
+        ASSERT_NE(window, nullptr) << title;
+        const bool colours = OwnColours();
+        kit::driver::PressKey(window, B_F8_KEY);
+        kit::driver::Settle();
+        EXPECT_NE(OwnColours(), colours) << title;
+        kit::driver::PressKey(window, B_ESCAPE_KEY);
+        kit::driver::Settle();
+        EXPECT_EQ(Titled(title), nullptr) << title;
+    }
 }
 
 } // namespace
