@@ -16,6 +16,7 @@ constexpr uint32 kEndLoop = '_QIT';
 constexpr int kQuitSignals[] = { SIGTERM, SIGINT, SIGHUP };
 
 std::atomic<int> gPendingSignal = 0;
+std::atomic<int> gQuitSignal = 0;
 std::atomic<bool> gEndingOnSignal = false;
 // A handler runs in any thread, and may still be at it when the application object goes.
 std::atomic<BApplication*> gSignalTarget = nullptr;
@@ -151,6 +152,14 @@ void BApplication::DispatchMessage(BMessage* message, BHandler* handler)
 
     if (fromSignal && !IsQuitting())
         gEndingOnSignal = false;
+    else if (fromSignal)
+        gQuitSignal = message->GetInt32("signal", 0);
+}
+
+int BApplication::ExitStatus()
+{
+    const int number = gQuitSignal;
+    return number > 0 ? 128 + number : 0;
 }
 
 void BApplication::MessageReceived(BMessage* message)

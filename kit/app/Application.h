@@ -35,6 +35,9 @@ public:
     // True from a signal until its quit request is turned down. Whatever waits for the user should give up then:
     // the request may be queued behind it.
     static bool IsEndingOnSignal();
+    // What main() returns: 0, or, when a signal ended the run, 128 plus its number, as a shell reports a program
+    // that the signal killed. Whatever the program does on its way out has been done by then.
+    static int ExitStatus();
 
     // Shown over all windows of the program; any thread may set it. Null is the system's cursor. It is defined with
     // the cursors, in kit/interface, since only the interface reaches the display.

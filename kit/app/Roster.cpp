@@ -3,6 +3,7 @@
 
 #include "kit/app/Roster.h"
 
+#include "kit/support/PrivateFolder.h"
 #include "kit/support/Spawn.h"
 
 #include <cerrno>
@@ -19,17 +20,13 @@ namespace {
 
 const BRoster kRoster;
 
-// Empty when the folder cannot be had, or when others could write to it.
+// Empty when the folder cannot be had, or when others could get into it.
 std::string Folder()
 {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    const std::string folder
-        = runtime && *runtime ? std::string(runtime) + "/kit-roster" : "/tmp/kit-roster-" + std::to_string(getuid());
-    mkdir(folder.c_str(), 0700);
-    struct stat info;
-    const bool isOurs = lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid()
-        && (info.st_mode & 077) == 0;
-    return isOurs ? folder : "";
+    const std::string folder = runtime && *runtime == '/' ? std::string(runtime) + "/kit-roster"
+                                                          : "/tmp/kit-roster-" + std::to_string(geteuid());
+    return kit::MakePrivateFolder(folder) == B_OK ? folder : "";
 }
 
 std::string PathOf(const std::string& name)
@@ -199,11 +196,15 @@ bool BRoster::Receive(int socket, BMessage& message)
     if (recvmsg(socket, &header, 0) != size)
         return false;
 
+    // The folder keeps other users out, but a socket can also be reached through a descriptor handed on.
     const cmsghdr* credentials = CMSG_FIRSTHDR(&header);
-    if (!credentials || credentials->cmsg_type != SCM_CREDENTIALS || message.Unflatten(bytes) != B_OK)
+    if (!credentials || credentials->cmsg_level != SOL_SOCKET || credentials->cmsg_type != SCM_CREDENTIALS
+        || credentials->cmsg_len < CMSG_LEN(sizeof(ucred)))
         return false;
     ucred sender;
     std::memcpy(&sender, CMSG_DATA(credentials), sizeof sender);
+    if (sender.uid != geteuid() || message.Unflatten(bytes) != B_OK)
+        return false;
     message.fSourceTeam = sender.pid;
     return true;
 }

@@ -27,13 +27,16 @@ public:
     status_t SendMessage(team_id, const BMessage*) const;
     status_t Broadcast(const BMessage*) const;
 
+    // Takes one datagram from the socket on which this program's messages arrive. False when there is none, when it
+    // holds no message, and when another user sent it.
+    static bool Receive(int socket, BMessage&);
+
 private:
     friend class BApplication;
 
     // Answers the socket on which this program's messages arrive, or -1.
     static int Join(const std::string& signature);
     static void Leave(int socket);
-    static bool Receive(int socket, BMessage&);
 };
 
 extern const BRoster* const be_roster;

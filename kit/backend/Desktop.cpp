@@ -52,26 +52,36 @@ Desktop& Desktop::Get()
     return *desktop;
 }
 
-void Desktop::Show(WindowPort& port)
+void Desktop::Show(WindowPort& port, const OwnerWish& wish)
 {
     std::lock_guard guard(fMutex);
     const Port shown = port.shared_from_this();
-    const Port owner = fActive ? fActive : Topmost(&WindowState::TakesFocus);
+    const Port owner = ChooseOwner(shown, wish);
     const uint64 ownerId = owner ? owner->State().nativeId : 0;
-    port.Change([=](WindowState& state) {
-        state.isVisible = true;
-        state.ownerId = ownerId;
+    if (owner)
+        fOwners[&port] = owner;
+    else
+        fOwners.erase(&port);
+
+    const WindowState state = port.State();
+    const Port main = fMain.lock();
+    if (!owner && state.feel == B_NORMAL_WINDOW_FEEL && state.TakesFocus() && !(main && main->State().isVisible))
+        fMain = shown;
+    port.Change([=](WindowState& changed) {
+        changed.isVisible = true;
+        changed.isOwned = owner != nullptr;
+        changed.ownerId = ownerId;
     });
     Raise(shown);
 
-    const window_feel feel = port.State().feel;
-    if (feel == B_MODAL_APP_WINDOW_FEEL)
+    if (state.feel == B_MODAL_APP_WINDOW_FEEL)
         fModals.push_back(shown);
-    if (feel == B_MENU_WINDOW_FEEL) {
+    if (state.feel == B_MENU_WINDOW_FEEL) {
         fGrabbers.push_back(shown);
         RefreshAll();
     }
-    GiveFocus(shown, kInheritFocusRequest);
+    // A modal window that did not come to the front could wait there unseen for an answer.
+    GiveFocus(shown, state.feel == B_MODAL_APP_WINDOW_FEEL ? kActivateRequest : kInheritFocusRequest);
 }
 
 void Desktop::Hide(WindowPort& port)
@@ -81,6 +91,7 @@ void Desktop::Hide(WindowPort& port)
     port.Change([](WindowState& state) { state.isVisible = false; });
     std::erase(fWindows, hidden);
     std::erase(fModals, hidden);
+    fOwners.erase(&port);
     if (std::erase(fGrabbers, hidden) > 0)
         RefreshAll();
     if (fActive != hidden)
@@ -131,6 +142,13 @@ Desktop::Port Desktop::Grabber() const
     return fGrabbers.empty() ? nullptr : fGrabbers.back();
 }
 
+Desktop::Port Desktop::OwnerOf(const WindowPort& port) const
+{
+    std::lock_guard guard(fMutex);
+    const auto found = fOwners.find(&port);
+    return found != fOwners.end() ? found->second.lock() : nullptr;
+}
+
 void Desktop::SetCursor(const CursorImage& cursor)
 {
     std::lock_guard guard(fMutex);
@@ -160,6 +178,17 @@ void Desktop::BeginDrag(const BMessage& message)
 {
     std::lock_guard guard(fMutex);
     fDragged = message;
+}
+
+void Desktop::Appeared(WindowPort& port, uint64 nativeId)
+{
+    std::lock_guard guard(fMutex);
+    port.Change([=](WindowState& state) { state.nativeId = nativeId; });
+    // The windows that came to belong to this one before it was on the display learn its number now.
+    for (const Port& window : fWindows) {
+        if (OwnerOf(*window).get() == &port)
+            window->Change([=](WindowState& state) { state.ownerId = nativeId; });
+    }
 }
 
 void Desktop::FocusChanged(WindowPort& port, bool hasFocus)
@@ -297,6 +326,37 @@ Desktop::Port Desktop::Topmost(const std::function<bool(const WindowState&)>& ma
     return found != fWindows.rend() ? *found : nullptr;
 }
 
+// A floating or modal window belongs to the window that is active when it is shown, else to the main window, else to
+// the topmost that could be active; a window never to one that belongs to it.
+Desktop::Port Desktop::ChooseOwner(const Port& shown, const OwnerWish& wish) const
+{
+    const auto fits = [&](const Port& owner) {
+        return owner && owner != shown && owner->State().isVisible && owner->State().TakesFocus()
+            && !Belongs(*owner, *shown);
+    };
+    if (const Port named = wish.window.lock(); fits(named))
+        return named;
+    const window_feel feel = shown->State().feel;
+    if (!wish.isMainWindow && feel != B_FLOATING_APP_WINDOW_FEEL && feel != B_MODAL_APP_WINDOW_FEEL)
+        return nullptr;
+    if (!wish.isMainWindow && fits(fActive))
+        return fActive;
+    if (const Port main = fMain.lock(); fits(main))
+        return main;
+    const auto topmost = std::find_if(fWindows.rbegin(), fWindows.rend(),
+        [&](const Port& window) { return fits(window) && window->State().feel == B_NORMAL_WINDOW_FEEL; });
+    return topmost != fWindows.rend() ? *topmost : nullptr;
+}
+
+bool Desktop::Belongs(const WindowPort& window, const WindowPort& owner) const
+{
+    for (Port above = OwnerOf(window); above; above = OwnerOf(*above)) {
+        if (above.get() == &owner)
+            return true;
+    }
+    return false;
+}
+
 Desktop::Port Desktop::BlockerOf(const WindowPort& port) const
 {
     if (fModals.empty() || fModals.back().get() == &port || port.State().IsPopUp())
@@ -315,6 +375,11 @@ void Desktop::Raise(const Port& port)
 {
     std::erase(fWindows, port);
     fWindows.push_back(port);
+    // Window managers keep what belongs to a window above it.
+    for (const Port& window : std::vector(fWindows)) {
+        if (OwnerOf(*window) == port)
+            Raise(window);
+    }
     std::stable_partition(fWindows.begin(), fWindows.end(), [](const Port& each) { return !each->State().IsPopUp(); });
 }
 

@@ -4,6 +4,7 @@
 #include "kit/backend/PixelBuffer.h"
 #include "kit/backend/WindowPort.h"
 
+#include <map>
 #include <vector>
 
 namespace kit {
@@ -16,9 +17,15 @@ class Desktop {
 public:
     using Port = std::shared_ptr<WindowPort>;
 
+    // Whom a window asks to belong to: see BWindow::SetOwner().
+    struct OwnerWish {
+        std::weak_ptr<WindowPort> window;
+        bool isMainWindow = false;
+    };
+
     static Desktop& Get();
 
-    void Show(WindowPort& port);
+    void Show(WindowPort& port, const OwnerWish& owner);
     void Hide(WindowPort& port);
     void Activate(WindowPort& port);
     void Deactivate(WindowPort& port);
@@ -28,6 +35,8 @@ public:
     Port WindowAt(BPoint screen) const;
     Port Active() const;
     Port Grabber() const;
+    // The window that a visible one belongs to; null for none.
+    Port OwnerOf(const WindowPort& port) const;
 
     // The application's cursor, and its icon: see set_application_cursor() and set_application_icon().
     void SetCursor(const CursorImage& cursor);
@@ -35,6 +44,9 @@ public:
     void SetApplicationIcon(PixelBuffer icon);
     PixelBuffer ApplicationIcon() const;
     void BeginDrag(const BMessage& message);
+
+    // The window has appeared on the display, under this number.
+    void Appeared(WindowPort& port, uint64 nativeId);
 
     // Events, each with the window that the display gave it to.
     void FocusChanged(WindowPort& port, bool hasFocus);
@@ -59,6 +71,8 @@ private:
     };
 
     Port Topmost(const std::function<bool(const WindowState&)>& matches) const;
+    Port ChooseOwner(const Port& shown, const OwnerWish& wish) const;
+    bool Belongs(const WindowPort& window, const WindowPort& owner) const;
     Port BlockerOf(const WindowPort& port) const;
     Port ReceiverFor(WindowPort& port) const;
     void Raise(const Port& port);
@@ -74,6 +88,10 @@ private:
     std::vector<Port> fModals;
     std::vector<Port> fGrabbers;
     Port fActive;
+    // Of the visible windows that belong to another.
+    std::map<const WindowPort*, std::weak_ptr<WindowPort>> fOwners;
+    // The first window shown of those that still show, unless it belongs to another.
+    std::weak_ptr<WindowPort> fMain;
     CursorImage fCursor;
     PixelBuffer fIcon;
     LastPress fLastPress;

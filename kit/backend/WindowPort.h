@@ -38,7 +38,9 @@ struct WindowState {
     SizeLimits limits {};
     bool isVisible = false;
     CursorImage viewCursor {};
-    // The display's numbers of this window, and of the one that a floating or modal window belongs to.
+    // Whether the window belongs to another one, which the window manager keeps it above (see
+    // BWindow::SetOwner()); the display's numbers of this window and of that one, which may come later.
+    bool isOwned = false;
     uint64 nativeId = 0;
     uint64 ownerId = 0;
 };

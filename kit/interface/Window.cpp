@@ -124,7 +124,7 @@ void BWindow::Show()
     if (!lock.IsLocked())
         return;
     if (fHideCount > 0 && --fHideCount == 0)
-        Desktop::Get().Show(*fPort);
+        Desktop::Get().Show(*fPort, { fOwner, fOwnedByMainWindow });
     Run();
 }
 
@@ -293,6 +293,20 @@ window_feel BWindow::Feel() const
 bool BWindow::IsModal() const
 {
     return Feel() == B_MODAL_APP_WINDOW_FEEL;
+}
+
+void BWindow::SetOwner(const BWindow* owner)
+{
+    const BAutolock lock(this);
+    fOwner = owner ? owner->fPort : nullptr;
+    fOwnedByMainWindow = false;
+}
+
+void BWindow::SetOwnerToMainWindow()
+{
+    const BAutolock lock(this);
+    fOwner.reset();
+    fOwnedByMainWindow = true;
 }
 
 void BWindow::SetWindowColor(rgb_color color)

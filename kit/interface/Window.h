@@ -87,6 +87,12 @@ public:
     status_t SetFeel(window_feel feel);
     window_feel Feel() const;
     bool IsModal() const;
+    // The window that this one belongs to from its next Show() on: a window manager keeps it above that one and
+    // treats it as a dialog of it. Unless one is named here, a floating or modal window belongs to the window that is
+    // active when it is shown, else to the main window (the first shown of the windows that still show, unless it
+    // belongs to another), and other windows belong to none.
+    void SetOwner(const BWindow* owner);
+    void SetOwnerToMainWindow();
     // The colour where no view covers the window; the panel colour at first.
     void SetWindowColor(rgb_color color);
 
@@ -166,6 +172,8 @@ private:
     kit::PointerState PollPointer();
 
     const std::shared_ptr<kit::WindowPort> fPort;
+    std::weak_ptr<kit::WindowPort> fOwner;
+    bool fOwnedByMainWindow = false;
     const std::unique_ptr<kit::WindowSurface> fSurface;
     const std::unique_ptr<kit::MouseRouter> fMouse;
     const std::unique_ptr<kit::KeyRouter> fKeys;

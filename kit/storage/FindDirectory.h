@@ -11,7 +11,9 @@ enum directory_which {
     B_USER_DIRECTORY, // $HOME
     B_USER_SETTINGS_DIRECTORY, // $XDG_CONFIG_HOME, else ~/.config
     B_USER_DATA_DIRECTORY, // $XDG_DATA_HOME, else ~/.local/share
-    B_SYSTEM_TEMP_DIRECTORY, // $TMPDIR, else /tmp; make files there with mode 0600
+    // The user's own folder for temporary files: NAME under $XDG_RUNTIME_DIR, else NAME-USER in $TMPDIR or /tmp,
+    // where NAME is the program's name in lower case. Use it through UseTemporaryFolder.
+    B_SYSTEM_TEMP_DIRECTORY,
 
     // The writable folder that holds the program's resources and data: the executable's folder when
     // it is writable and holds the resources, otherwise B_PROGRAM_DATA_DIRECTORY, which
@@ -26,6 +28,10 @@ namespace kit {
 
 // The folder's absolute path, without a final slash. The folder need not exist.
 std::string DirectoryPath(directory_which which);
+
+// The temporary folder's path; the folder is made when it is missing, and checked (MakePrivateFolder) each time.
+// B_FOLDER_NOT_PRIVATE when another user has taken its place: nothing may then be written there.
+status_t UseTemporaryFolder(std::string& path);
 
 }
 

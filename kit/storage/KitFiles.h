@@ -10,8 +10,12 @@ namespace kit {
 // ".NAME.attr" beside the file NAME.
 std::string AttributeFilePath(const std::string& filePath);
 
-// A name in the file's folder that no other thread or process is using.
+// A name in the file's folder that no other thread or process is using. It names the process and the file.
 std::string ScratchFilePath(const std::string& filePath);
+
+// A save that was cut short, as by a crash, leaves its scratch file behind. This removes those of the file that
+// belong to this user and to a process that no longer runs.
+void RemoveStaleScratchFiles(const std::string& filePath);
 
 bool IsKitFileName(std::string_view name);
 

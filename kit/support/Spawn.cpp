@@ -55,13 +55,17 @@ bool ExitsCleanly(pid_t child)
 
 }
 
-status_t StartProgram(const Arguments& arguments, team_id* started)
+status_t StartProgram(const Arguments& arguments, team_id* started, std::function<void(bool exitedCleanly)> ended)
 {
     pid_t child;
     if (status_t status = Spawn(arguments, nullptr, nullptr, child); status != B_OK)
         return status;
     // Somebody has to collect the exit status, or the child stays in the process table.
-    std::thread(ExitsCleanly, child).detach();
+    std::thread([child, ended = std::move(ended)] {
+        const bool exitedCleanly = ExitsCleanly(child);
+        if (ended)
+            ended(exitedCleanly);
+    }).detach();
     if (started)
         *started = child;
     return B_OK;

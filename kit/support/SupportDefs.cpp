@@ -39,6 +39,8 @@ constexpr Status kStatuses[] = {
     { B_DEVICE_FULL, EDQUOT, "The disk is full" },
     { B_READ_ONLY_DEVICE, EROFS, "The disk is read-only" },
     { B_FILE_TOO_LARGE, EFBIG, "The file is too large" },
+    { B_FOREIGN_LINK, 0, "It is a link that another user made in a folder that others may write" },
+    { B_FOLDER_NOT_PRIVATE, 0, "The folder belongs to another user, or others may enter it" },
 };
 
 }

@@ -48,6 +48,8 @@ enum : status_t {
     B_DEVICE_FULL = -22,
     B_READ_ONLY_DEVICE = -23,
     B_FILE_TOO_LARGE = -24,
+    B_FOREIGN_LINK = -25, // a link that another user made in a folder that others may write
+    B_FOLDER_NOT_PRIVATE = -26, // a folder of one's own that another user owns or may enter
 };
 
 namespace kit {

@@ -1,6 +1,7 @@
 #include "app/WQApp.h"
 
 #include "app/HelpPage.h"
+#include "base/Alerts.h"
 #include "base/FourCharCode.h"
 #include "base/Output.h"
 #include "base/Pivotrix.h"
@@ -11,11 +12,13 @@
 #include "editors/OEditWin.h"
 #include "editors/OrderWindow.h"
 #include "editors/ZivuvivWindow.h"
+#include "kit/interface/Alert.h"
 #include "kit/support/Trace.h"
 #include "model/ProjectDocument.h"
 #include "model/STOrder.h"
 #include "model/STWorker.h"
 #include "reports/BirthdayPage.h"
+#include "settings/Labels.h"
 #include "settings/Prefs.h"
 #include "settings/Settings.h"
 #include "stats/MnyWin.h"
@@ -69,6 +72,16 @@ BRect FrameAt(float x, float y, float width, float height)
     return { x, y, x + width, y + height };
 }
 
+// The desktop had nothing to open a file with, so the user learns where it lies. The application goes on meanwhile.
+void TellWhereTheFileLies(const std::string& path)
+{
+    const std::string text
+        = std::string(Tr("No program could open this file. You can open it yourself:")) + "\n" + path;
+    auto* alert
+        = new BAlert("-----aA-----", text.c_str(), kOkButton, nullptr, nullptr, B_WIDTH_AS_USUAL, B_WARNING_ALERT);
+    alert->Go(nullptr);
+}
+
 }
 
 void WQApp::MessageReceived(BMessage* message)
@@ -85,6 +98,9 @@ void WQApp::MessageReceived(BMessage* message)
         break;
     case '8889':
         OpenFileWithTracker(BirthdayPagePath().c_str(), 1);
+        break;
+    case kOpeningFailed:
+        TellWhereTheFileLies(message->GetString("path", ""));
         break;
     case 'qjCL':
     case 'YNAM':

@@ -11,6 +11,7 @@
 #include "kit/storage/FindDirectory.h"
 #include "kit/support/Spawn.h"
 #include "reports/BirthdayPage.h"
+#include "settings/Labels.h"
 #include "widgets/CalCard.h"
 
 #include <algorithm>
@@ -21,17 +22,24 @@ namespace {
 
 constexpr std::string_view kCalendarOption = "-calendar";
 
-void RunApplication(int argc, char** argv)
+// A script that runs "-birthdays" learns from the exit status and standard error whether there is a page.
+int WriteBirthdayPage()
+{
+    if (Scan4Birthday(false))
+        return EXIT_SUCCESS;
+    std::fprintf(stderr, "%s %s\n", Tr("No birthday page was written:"), BirthdayPagePath().c_str());
+    return EXIT_FAILURE;
+}
+
+int RunApplication(int argc, char** argv)
 {
     WQApp application;
     application.SetArguments(argc, argv);
     for (int i = 1; i < argc; ++i) {
         ProjectLock lock;
         const std::string_view argument = argv[i];
-        if (argument == "-birthdays") {
-            Scan4Birthday(false);
-            return;
-        }
+        if (argument == "-birthdays")
+            return WriteBirthdayPage();
         if (argument == kCalendarOption) {
             // The card should open above the calendar window.
             ProjectLock::Pause(200'000);
@@ -39,6 +47,7 @@ void RunApplication(int argc, char** argv)
         }
     }
     application.Run();
+    return EXIT_SUCCESS;
 }
 
 }
@@ -59,9 +68,11 @@ int main(int argc, char** argv)
     BuildOwnScripts(kit::ExecutablePath());
 
     UseApplicationIcon();
-    RunApplication(argc, argv);
+    const int status = RunApplication(argc, argv);
 
     // The standalone date card ends the program before its date can have been pasted anywhere.
     if (std::find(argv + 1, argv + argc, kCalendarOption) != argv + argc)
         be_clipboard->Persist();
+    // A run that a signal ended says so, as a shell expects.
+    return status != EXIT_SUCCESS ? status : BApplication::ExitStatus();
 }

@@ -1,6 +1,7 @@
 #include "base/Output.h"
 
 #include "base/Alerts.h"
+#include "base/Post.h"
 #include "base/ProjectLock.h"
 #include "kit/app/Clipboard.h"
 #include "kit/app/Message.h"
@@ -76,8 +77,16 @@ void OpenFileWithTracker(const char* path, int32_t, const BMessage* message)
         argument += path;
 
     kit::Trace("\n= [%s]\n", argument.c_str());
-    if (kit::OpenWithDesktop(argument) != B_OK)
+    if (argument.empty())
+        return;
+    const auto failed = [argument] {
         kit::Trace("Error opening '%s'\n", argument.c_str());
+        BMessage report(kOpeningFailed);
+        report.AddString("path", argument);
+        PostToApp(report);
+    };
+    if (kit::OpenWithDesktop(argument, failed) != B_OK)
+        failed();
 }
 
 void ViewPrint(BView* view)

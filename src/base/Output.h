@@ -12,7 +12,11 @@ class BView;
 
 // Opens a file with the desktop's file manager. Its path is the message's "_open", when a message
 // is given, followed by `path` (which may be null). The mode has no effect.
+//
+// When nothing on the desktop can open it, now or a little later, the application is sent kOpeningFailed with the
+// path in the string "path", so that it can tell the user where the file lies.
 void OpenFileWithTracker(const char* path, int32_t mode = 0, const BMessage* message = nullptr);
+inline constexpr uint32_t kOpeningFailed = 'OPfl';
 
 // Prints the view with its children as one page. Call it from the view's window thread.
 void ViewPrint(BView* view);

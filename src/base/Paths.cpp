@@ -64,7 +64,12 @@ std::string SettingsFilePath(std::string_view name)
 
 std::string TemporaryFilePath(std::string_view name)
 {
-    return GetPathHVN(kit::DirectoryPath(B_SYSTEM_TEMP_DIRECTORY), name);
+    std::string folder;
+    if (const status_t status = kit::UseTemporaryFolder(folder); status != B_OK) {
+        kit::Trace("'%s': %s\n", folder.c_str(), kit::status_text(status));
+        return {};
+    }
+    return folder + "/" + std::string(name);
 }
 
 bool IfExist(const std::string& path)

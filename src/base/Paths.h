@@ -19,8 +19,9 @@ std::string GetPathHVN(std::string_view folder, std::string_view name, std::stri
 // has no settings folder.
 std::string SettingsFilePath(std::string_view name);
 
-// A file in the folder for temporary files, where the HTML order table and the snapshot that it
-// shows lie side by side. Other users may share that folder, so write it with kTemporaryFileMode.
+// A file in the user's own folder for temporary files, where the HTML order table and the snapshot that it
+// shows lie side by side. Empty, after a trace line, when that folder is another user's or open to others
+// (kit::UseTemporaryFolder).
 std::string TemporaryFilePath(std::string_view name);
 inline constexpr mode_t kTemporaryFileMode = 0600;
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -32,16 +33,21 @@ size_t FindSeparator(std::string_view text)
     return text.npos;
 }
 
-int32 ReadMinutes(std::string_view digits)
+// People type decimal hours too: ",75" and what lies near it means three quarters.
+int32 MinutesOf(std::string_view digits)
 {
     const int32 minutes = LeadingInt(digits);
     if (minutes < 60)
         return minutes;
+    return minutes < 74 ? 0 : 45;
+}
 
-    // People type decimal hours too: ",75" and what lies near it means three quarters.
-    const int32 replacement = minutes < 74 ? 0 : 45;
-    kit::Trace("\n min %s goes %d ", std::string(digits).c_str(), replacement);
-    return replacement;
+int32 ReadMinutes(std::string_view digits)
+{
+    const int32 minutes = MinutesOf(digits);
+    if (minutes != LeadingInt(digits))
+        kit::Trace("\n min %s goes %d ", std::string(digits).c_str(), minutes);
+    return minutes;
 }
 
 }
@@ -69,6 +75,18 @@ TInt str2Tint(std::string_view text)
     const int32 minutes = separator == text.npos ? 0 : ReadMinutes(text.substr(separator + 1, 2));
     const TInt value = MakeTInt(LeadingInt(text), minutes);
     return value < 0 ? kTimeForNegativeInput : value;
+}
+
+bool IsTimeKept(std::string_view text)
+{
+    // The hours as they are written, also beyond what a TInt holds.
+    const size_t separator = FindSeparator(text);
+    const int64 hours = strtoll(std::string(text.substr(0, separator)).c_str(), nullptr, 10);
+    const int64 minutes = separator == text.npos ? 0 : MinutesOf(text.substr(separator + 1, 2));
+    const size_t start = text.find_first_not_of(" \t");
+    if (start != text.npos && text[start] == '-' && (hours != 0 || minutes != 0))
+        return false;
+    return hours <= std::numeric_limits<TInt>::max() / 100 && hours * 100 + minutes <= std::numeric_limits<TInt>::max();
 }
 
 std::string TInt2str(TInt value)

@@ -26,6 +26,10 @@ constexpr TInt minutes2TInt(int32 minutes)
 // as 45, so that "7,75" is 7:45. A negative time gives 8:00.
 TInt str2Tint(std::string_view text);
 
+// False when str2Tint does not take the text as it stands: a negative time, which becomes 8:00, or one
+// beyond the largest that a TInt holds, which stops there.
+bool IsTimeKept(std::string_view text);
+
 // The hours right-aligned in four places: "   8:00".
 std::string TInt2str(TInt value);
 

@@ -89,6 +89,8 @@ ConfigCard::ConfigCard(BRect frame, const BMessage& request, int32 kind)
     , fKind(kind)
     , fRequest(request)
 {
+    // The card serves the calendar, which stays usable meanwhile: it must not slip behind it.
+    SetOwnerToMainWindow();
     const float width = Bounds().Width();
     const float height = Bounds().Height();
     SetSizeLimits(width, width, height, height);

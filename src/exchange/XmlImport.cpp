@@ -12,15 +12,17 @@ namespace {
 // How far ExistJob found an order to match.
 enum Likeness : int32 { kOtherOrder, kSameName, kSameInfoA, kSameOrder };
 
+// Whole texts: "Shop counter 2" is another order than "Shop counter", and an order without a name is no
+// duplicate of every order.
 Likeness LikenessOf(const Order& order, const std::string& name, const std::string& infoA, const std::string& infoB)
 {
-    if (!Contains(name, order.name))
+    if (name != order.name)
         return kOtherOrder;
     kit::Trace(">AUF EXIST: %s|%s\n", name.c_str(), order.name.c_str());
-    if (!Contains(infoA, order.infoA))
+    if (infoA != order.infoA)
         return kSameName;
     kit::Trace(">ZNR EXIST: %s|%s\n", infoA.c_str(), order.infoA.c_str());
-    if (!Contains(order.infoB, infoB))
+    if (order.infoB != infoB)
         return kSameInfoA;
     kit::Trace(">WKZ EXIST: %s|%s\n", infoB.c_str(), order.infoB.c_str());
     return kSameOrder;
@@ -120,8 +122,12 @@ void XmlImport::AddOrder(const ExchangeFile::OrderElement& element)
 
     STOrder& orders = *STOrder::getSTOrder();
     if (orders.ExistJob(order->name, order->infoA, order->infoB) == kSameOrder) {
-        alerts.push_back(
-            StringPrintf("\n JOB '%s'\n ZNR: %s' \n  Error!\n", order->name.c_str(), order->infoA.c_str()));
+        // Each alert waits for the user, so a file of thousands of known orders shows only the first few.
+        if (refusedOrders.size() < kRefusalsShown) {
+            alerts.push_back(
+                StringPrintf("\n JOB '%s'\n ZNR: %s' \n  Error!\n", order->name.c_str(), order->infoA.c_str()));
+        }
+        refusedOrders.push_back({ order->name, order->infoA, order->infoB });
         return;
     }
     kit::Trace("JOB ADD: %15s|%15s|%15s \n", order->name.c_str(), order->infoA.c_str(), order->infoB.c_str());

@@ -22,6 +22,15 @@ public:
     // middle of the changes.
     std::vector<std::string> alerts;
 
+    // The orders that the project has already. Only the first of them have an alert of their own.
+    struct RefusedOrder {
+        std::string name;
+        std::string infoA;
+        std::string infoB;
+    };
+    static constexpr size_t kRefusalsShown = 5;
+    std::vector<RefusedOrder> refusedOrders;
+
 private:
     void AddOrder(const ExchangeFile::OrderElement& element);
     std::string SubjobText(const ExchangeFile::SubjobElement& subjob, const std::string& orderName);

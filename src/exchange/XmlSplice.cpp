@@ -2,6 +2,7 @@
 
 #include "base/Alerts.h"
 #include "base/FileTypes.h"
+#include "base/Paths.h"
 #include "base/Post.h"
 #include "base/ProjectGlobals.h"
 #include "base/ProjectLock.h"
@@ -12,6 +13,10 @@
 #include "model/ProjectDocument.h"
 #include "model/STOrder.h"
 #include "model/STWorker.h"
+#include "settings/Labels.h"
+
+#include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -75,21 +80,58 @@ std::optional<ExchangeFile> ReadExchangeFile(const entry_ref& ref)
     return file;
 }
 
-void ImportProject(XmlImport& import, int32 mode)
+// One line of the list for each field, however the field was written.
+std::string OneLine(std::string text)
+{
+    std::ranges::replace_if(
+        text, [](unsigned char c) { return c < ' '; }, ' ');
+    return text;
+}
+
+// Beside the import, as private as it is, or else in the temporary folder. Empty when it cannot be written.
+std::string WriteRefusedOrders(const std::vector<XmlImport::RefusedOrder>& orders, const std::string& importPath)
+{
+    std::string text;
+    for (const auto& [name, infoA, infoB] : orders)
+        text += OneLine(name) + '\t' + OneLine(infoA) + '\t' + OneLine(infoB) + '\n';
+    const std::string leaf = std::filesystem::path(importPath).stem().string() + "_refused.txt";
+    const std::string beside = std::filesystem::path(importPath).replace_filename(leaf);
+    if (kit::WriteCopyAtomically(beside, text, importPath) == B_OK)
+        return beside;
+    const std::string temporary = TemporaryFilePath(leaf);
+    if (!temporary.empty() && kit::WriteFileAtomically(temporary, text, kTemporaryFileMode) == B_OK)
+        return temporary;
+    return {};
+}
+
+// The orders beyond those shown one by one are told in one alert, with a list of all of them.
+void TellRefusedOrders(XmlImport& import, const std::string& importPath)
+{
+    if (import.refusedOrders.size() <= XmlImport::kRefusalsShown)
+        return;
+    std::string text
+        = StringPrintf("%s %zu", Tr("Orders not added, as the project has them already:"), import.refusedOrders.size());
+    if (const std::string list = WriteRefusedOrders(import.refusedOrders, importPath); !list.empty())
+        text += StringPrintf("\n%s\n%s", Tr("The list of them is in:"), list.c_str());
+    import.alerts.push_back(text);
+}
+
+void ImportProject(XmlImport& import, int32 mode, const std::string& importPath)
 {
     if (mode == kImportEverything || mode == kImportWorkers)
         import.ScanForWorkers();
     if (mode == kImportEverything || mode == kImportOrders)
         import.ScanForJobs();
+    TellRefusedOrders(import, importPath);
     import.alerts.push_back(StringPrintf(" %d Worker\n %d Order\n ..added", import.added_w, import.added_o));
 }
 
-void Import(XmlImport& import, const ExchangeFile& file, int32 mode)
+void Import(XmlImport& import, const ExchangeFile& file, int32 mode, const std::string& importPath)
 {
     if ((file.isProject || file.hasWorkerTag) && !IsProjectOpen()) {
         import.alerts.push_back(kNoProjectAlert);
     } else if (file.isProject) {
-        ImportProject(import, mode);
+        ImportProject(import, mode, importPath);
     } else if (file.hasWorkerTag) {
         import.ScanForOffdays();
         import.alerts.push_back(StringPrintf(" Offdays by %d Worker updated", import.added_iu));
@@ -144,7 +186,7 @@ void XML_Splice(const BMessage* message, int32 mode)
     const ProjectLock lock;
     TraceMissingLists();
     XmlImport import(*file);
-    Import(import, *file, mode);
+    Import(import, *file, mode, ref.Path());
 
     // Before the alerts: while one is up, another project may be opened.
     if (mode == kImportEverything && file->isProject && IsProjectOpen()) {

@@ -1,5 +1,6 @@
 // The HTML page with the table of all orders, the snapshot and the colour legends.
 
+#include "base/Alerts.h"
 #include "base/Clock.h"
 #include "base/Datum.h"
 #include "base/Drawing.h"
@@ -9,6 +10,7 @@
 #include "base/ReportFile.h"
 #include "base/Text.h"
 #include "kit/interface/InterfaceDefs.h"
+#include "kit/storage/FindDirectory.h"
 #include "kit/support/Trace.h"
 #include "model/OrderHideMask.h"
 #include "model/STOrder.h"
@@ -148,6 +150,12 @@ void STOrder::UserDefOut(std::string_view form) const
     }
 
     const std::string page = Page(*this, *Prefs::getSTPrefs());
+    std::string folder;
+    if (const status_t status = kit::UseTemporaryFolder(folder); status != B_OK) {
+        AnyAlert(StringPrintf("%s\n%s\n%s", Tr("The folder for temporary files cannot be used:"), folder.c_str(),
+            kit::status_text(status)));
+        return;
+    }
     const std::string written = WriteReportFile(TemporaryFilePath("userdefout.html"), page, kTemporaryFileMode);
     if (written.empty())
         return;

@@ -6,6 +6,9 @@
 #include "model/RecordFile.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -34,6 +37,7 @@ private:
     void ReadScale(std::string_view text);
     void ReadDay(BracketFields& fields, std::string& day);
     std::optional<int32> ReadChoice(BracketFields& fields, int32 highest, const char* what);
+    BRect ReadFrame(BracketFields& fields);
 
     void Complain(std::string text) { fReport.AddProblem(fLine, std::move(text)); }
 
@@ -44,14 +48,14 @@ private:
     int32 fLine = 0;
 };
 
-BRect ReadFrame(BracketFields& fields)
+// A stored RefID as the program writes it: a whole number, not negative.
+std::optional<int32> StoredRefID(const std::optional<std::string>& text)
 {
-    BRect frame(10, 10, 20, 20);
-    for (float* edge : { &frame.left, &frame.right, &frame.top, &frame.bottom }) {
-        if (const auto cells = fields.Next())
-            *edge = std::clamp(LeadingFloat(*cells), -kMaxFrameCells, kMaxFrameCells) * kPixelsPerFrameCell;
-    }
-    return frame;
+    int32 id = 0;
+    if (!text)
+        return std::nullopt;
+    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), id);
+    return error == std::errc() && end == text->data() + text->size() && id >= 0 ? std::optional(id) : std::nullopt;
 }
 
 OrderSection OrderReader::Read(std::string_view text)
@@ -109,15 +113,35 @@ void OrderReader::ReadDetail(const RecordLine& line, Order& order)
         order.memos.push_back(UnescapeMemo(line.rest));
 }
 
+BRect OrderReader::ReadFrame(BracketFields& fields)
+{
+    BRect frame(10, 10, 20, 20);
+    for (float* edge : { &frame.left, &frame.right, &frame.top, &frame.bottom }) {
+        const auto cells = fields.Next();
+        if (!cells)
+            continue;
+        const float read = LeadingFloat(*cells);
+        const float kept = std::clamp(read, -kMaxFrameCells, kMaxFrameCells);
+        // LeadingFloat gives 0 for a number beyond a float.
+        const double written = std::strtod(cells->c_str(), nullptr);
+        if (kept != read || !(std::fabs(written) <= kMaxFrameCells))
+            Complain(StringPrintf(
+                "the subjob's frame edge '%s' lies beyond any window and was taken as %g", cells->c_str(), kept));
+        *edge = kept * kPixelsPerFrameCell;
+    }
+    return frame;
+}
+
 void OrderReader::ReadSubjob(BracketFields fields, Order& order)
 {
     const BRect frame = ReadFrame(fields);
     const int32 workerID = fields.NextInt().value_or(0);
     int32 status = fields.NextInt().value_or(kSubjobOpen);
-    const TInt hours = str2Tint(fields.Next().value_or("0"));
+    const TInt hours = ReadTime(fields.Next().value_or("0"), fReport, fLine);
     const int32 prio = fields.NextInt().value_or(0);
     const auto text = fields.Next();
-    const auto refID = fields.NextInt(); // older files have none
+    const auto refIDText = fields.Next(); // older files have none
+    const auto refID = StoredRefID(refIDText);
 
     if (!text || fields.IsCutOff())
         Complain("the subjob is incomplete; defaults were filled in");
@@ -130,6 +154,8 @@ void OrderReader::ReadSubjob(BracketFields fields, Order& order)
         std::make_unique<ProzBalken>(frame, workerID, status, hours, prio, text ? text->c_str() : nullptr));
     if (refID && fRefIDs == RefIDs::Stored)
         subjob.RestoreRefID(*refID);
+    else if (refIDText && fRefIDs == RefIDs::Stored)
+        Complain(StringPrintf("the subjob's ID '%s' is no ID; the subjob has a new one", refIDText->c_str()));
     if (text && subjob.workerID != workerID)
         Complain(StringPrintf("no worker has the ID %d; the subjob went to the first worker", workerID));
 }

@@ -53,18 +53,22 @@ std::string FreeSiblingPath(const char* suffix)
     return FreePath(std::filesystem::path(gDocument.path).replace_extension().string() + suffix);
 }
 
-// Saving drops what could not be read, so the first save sets the old contents aside.
+// Saving drops what could not be read, so the first save sets the old contents aside, as private as the project.
 status_t KeepDamagedFile()
 {
     std::string contents;
     const status_t status = kit::ReadWholeFile(gDocument.path, contents);
     if (status != B_OK)
         return status == B_ENTRY_NOT_FOUND ? B_OK : status;
-    return kit::WriteFileAtomically(FreeSiblingPath("_damaged"), contents);
+    return kit::WriteCopyAtomically(FreeSiblingPath("_damaged"), contents, gDocument.path);
 }
 
 status_t WriteDocument(const std::string& path)
 {
+    // A link that another user put in the project's place must not be read for the copy either.
+    std::string target;
+    if (status_t status = kit::ResolveTrustedLinks(path, target); status != B_OK)
+        return status;
     if (gDocument.damaged && path == gDocument.path) {
         if (status_t status = KeepDamagedFile(); status != B_OK)
             return status;
@@ -158,12 +162,14 @@ void RescueUnsavedChanges()
     if (HasOption(kOptionSaveOnWindowClose) && WriteDocument(gDocument.path) == B_OK)
         return;
 
+    // The copy is as private as the project, wherever it goes.
+    const std::string project = gDocument.path;
     std::string path = FreeSiblingPath("_unsaved");
-    status_t status = SaveProject(path);
+    status_t status = SaveProject(path, project);
     if (status != B_OK) {
         gDocument.path = ProjectsFolder() + gDocument.name + kProjectExtension;
         path = FreeSiblingPath("_unsaved");
-        status = SaveProject(path);
+        status = SaveProject(path, project);
     }
     if (status != B_OK) {
         std::fprintf(

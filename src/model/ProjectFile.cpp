@@ -103,13 +103,13 @@ std::string ProjectContent()
     return text;
 }
 
-status_t SaveProject(const std::string& path)
+status_t SaveProject(const std::string& path, const std::string& original)
 {
     STOrder* orders = STOrder::getSTOrder();
     if (!orders || !STWorker::getSTWorker())
         return B_NO_INIT;
 
-    const status_t status = WriteRecordFile(path, ProjectText(), kProjectFileType);
+    const status_t status = WriteRecordCopy(path, ProjectText(), kProjectFileType, original);
     if (status == B_OK)
         orders->CommitPlanDates();
     return status;

@@ -24,5 +24,6 @@ std::string ProjectText();
 std::string ProjectContent();
 
 // Replaces the file atomically and gives it the project file type. Only when that has worked are
-// optimised plan dates committed. Shows no alert.
-status_t SaveProject(const std::string& path);
+// optimised plan dates committed. Shows no alert. A new file that copies the project at `original`
+// gets that file's permissions.
+status_t SaveProject(const std::string& path, const std::string& original = {});

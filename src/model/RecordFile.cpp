@@ -2,6 +2,8 @@
 
 #include "base/FileTypes.h"
 #include "base/Paths.h"
+#include "base/TInt.h"
+#include "base/Text.h"
 #include "kit/app/Message.h"
 #include "kit/storage/AtomicFile.h"
 #include "kit/storage/EntryRef.h"
@@ -64,6 +66,17 @@ bool IsDayText(std::string_view text)
     return day.year >= 1 && day.year <= 9999 && day.month >= 1 && day.month <= 12 && day.day >= 1 && day.day <= 31;
 }
 
+TInt ReadTime(std::string_view text, LoadReport& report, int32 line)
+{
+    const TInt time = str2Tint(text);
+    if (!IsTimeKept(text)) {
+        report.AddProblem(line,
+            StringPrintf("the time '%s' cannot be kept and was read as %d:%02d", std::string(text).c_str(), time / 100,
+                time % 100));
+    }
+    return time;
+}
+
 LoadReport ReadRecordFile(const std::string& path, std::string& text)
 {
     LoadReport report;
@@ -74,9 +87,10 @@ LoadReport ReadRecordFile(const std::string& path, std::string& text)
     return report;
 }
 
-status_t WriteRecordFile(const std::string& path, std::string_view text, const char* type)
+status_t WriteRecordCopy(const std::string& path, std::string_view text, const char* type, const std::string& original)
 {
-    const status_t status = kit::WriteFileAtomically(path, text);
+    const status_t status
+        = original.empty() ? kit::WriteFileAtomically(path, text) : kit::WriteCopyAtomically(path, text, original);
     if (status != B_OK) {
         kit::Trace("'%s' OpenError!\n", path.c_str());
         return status;
@@ -84,6 +98,11 @@ status_t WriteRecordFile(const std::string& path, std::string_view text, const c
     // The records are safe even where the type cannot be stored; the extension then stands in for it.
     kit::SetFileType(path, type);
     return B_OK;
+}
+
+status_t WriteRecordFile(const std::string& path, std::string_view text, const char* type)
+{
+    return WriteRecordCopy(path, text, type, {});
 }
 
 status_t AppendToRecordFile(const std::string& path, std::string_view text, const char* type)

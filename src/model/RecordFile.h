@@ -60,6 +60,9 @@ bool IsProjectPath(std::string_view path);
 // True for the ten characters of a date, with any separators.
 bool IsDayText(std::string_view text);
 
+// str2Tint, and a note in the report when the time cannot be taken as it stands.
+TInt ReadTime(std::string_view text, LoadReport& report, int32 line);
+
 // Reads the file into `text`; the report says whether it is missing or unreadable.
 LoadReport ReadRecordFile(const std::string& path, std::string& text);
 
@@ -78,6 +81,9 @@ LoadReport LoadRecordSection(const std::string& path, std::string_view projectTa
 // Both replace the file atomically and give it the type. A file to append to need not exist.
 status_t WriteRecordFile(const std::string& path, std::string_view text, const char* type);
 status_t AppendToRecordFile(const std::string& path, std::string_view text, const char* type);
+
+// The same for a copy of the file at `original`, which a new file takes its permissions from.
+status_t WriteRecordCopy(const std::string& path, std::string_view text, const char* type, const std::string& original);
 
 // Reads the file in the templates folder that a request names by its "refs" or else its "fname".
 // `text` stays empty when there is no such file or it is not of the template type.

@@ -35,6 +35,7 @@ private:
     void ReadCosts(BracketFields& fields);
     void ReadWeekday(BracketFields& fields);
     void ReadDays(BracketFields& fields, std::vector<qj_calday>& days);
+    void CheckWeek();
 
     Worker& Current() { return *fWorkers.back(); }
     void Complain(std::string text) { fReport.AddProblem(fLine, std::move(text)); }
@@ -45,6 +46,7 @@ private:
     std::unordered_set<int32> fUsedIDs;
     std::unordered_map<uint32, const Worker*> fFirstOfRegion;
     int32 fLine = 0;
+    int32 fWorkerLine = 0;
     size_t fWeekdaysRead = 0;
 };
 
@@ -61,6 +63,7 @@ std::vector<std::unique_ptr<Worker>> WorkerReader::Read(std::string_view text)
         if (line->tag == fTag || IsWorkerDetail(line->tag))
             ReadLine(*line);
     }
+    CheckWeek();
 
     const PeopleFolder people;
     for (const auto& worker : fWorkers) {
@@ -101,7 +104,9 @@ void WorkerReader::ReadLine(const RecordLine& line)
 
 void WorkerReader::ReadWorker(BracketFields& fields)
 {
+    CheckWeek();
     Worker& worker = *fWorkers.emplace_back(std::make_unique<Worker>());
+    fWorkerLine = fLine;
     fWeekdaysRead = 0;
 
     worker.name = fields.Next().value_or(worker.name);
@@ -160,12 +165,27 @@ void WorkerReader::ReadWeekday(BracketFields& fields)
 
     daymark& day = Current().week[fWeekdaysRead++];
     fields.Next(); // the day's name, in the language of whoever saved the file
+    bool complete = true;
     for (TInt* time : { &day.start, &day.hours, &day.breakTime }) {
-        if (const auto text = fields.Next())
-            *time = str2Tint(*text);
+        const auto text = fields.Next();
+        complete = complete && text;
+        if (text)
+            *time = ReadTime(*text, fReport, fLine);
     }
+    if (!complete)
+        Complain("the working day is incomplete; the missing times are those of the default week");
     if (SetETime(day) > kMidnight)
         Complain("the working day ends after midnight and was reset");
+}
+
+// A worker whose week was cut short keeps the default week for the days that are missing. A record without any
+// week, as some hand-written lists have, takes the default week as a whole.
+void WorkerReader::CheckWeek()
+{
+    if (fWorkers.empty() || fWeekdaysRead == 0 || fWeekdaysRead == Current().week.size())
+        return;
+    fReport.AddProblem(fWorkerLine,
+        StringPrintf("the work week has %zu of its 7 days; the others are those of the default week", fWeekdaysRead));
 }
 
 void WorkerReader::ReadDays(BracketFields& fields, std::vector<qj_calday>& days)

@@ -313,6 +313,25 @@ inline constexpr const char* oe_labs[] = {
     nullptr,
 };
 
+// -- desktop: what the desktop and the command line are told
+
+// When a file could not be handed to the desktop, or the birthday page not be written.
+inline constexpr const char* dskmsg[] = {
+    /*  0 */ "No program could open this file. You can open it yourself:",
+    /*  1 */ "No birthday page was written:",
+    nullptr,
+};
+
+// -- hostile: imports that the project cannot take whole, and folders that other users share
+
+// The orders that an import refused, and a temporary folder that is not the user's own.
+inline constexpr const char* safemsg[] = {
+    /*  0 */ "Orders not added, as the project has them already:",
+    /*  1 */ "The list of them is in:",
+    /*  2 */ "The folder for temporary files cannot be used:",
+    nullptr,
+};
+
 // The tables that are registered with the translation engine.
 inline constexpr LabelTable kTranslatedTables[] = {
     progn, w_labs, butlab, pb_lab, o_stat, o_typ, o_labs, c_mons, c_over, wdaysn, calmnu,
@@ -338,6 +357,11 @@ inline constexpr LabelTable kTranslatedTables[] = {
     // -- details
     oe_labs,
 
+    // -- desktop
+    dskmsg,
+
+    // -- hostile
+    safemsg,
 };
 
 // The tables below are never translated.

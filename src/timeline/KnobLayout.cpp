@@ -6,8 +6,11 @@
 #include "model/Worker.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
+#include <map>
 #include <numeric>
+#include <queue>
 
 namespace {
 
@@ -57,13 +60,187 @@ BRect VisibleFrame(const RowGrid& grid, Span span)
     return grid.KnobFrame(span.left, std::max(span.left, span.right));
 }
 
-// Answers whether the earlier knob is to be lifted. Knobs cut at the left border stay in place.
-bool FlagOverlap(const RowGrid& grid, const KnobPlace& earlier, const KnobPlace& later)
+// Knobs cut at the left border stay in place.
+bool IsInside(const RowGrid& grid, const KnobPlace& knob)
 {
-    const bool bothInside = earlier.frame.left >= grid.left && later.frame.left >= grid.left;
-    const bool sameOrder = earlier.job.order == later.job.order;
-    earlier.job.subjob->overlap = later.job.subjob->overlap = !(bothInside && sameOrder);
-    return bothInside && !sameOrder;
+    return knob.frame.left >= grid.left;
+}
+
+// A pair of knobs that meet lifts the earlier one when both lie inside and belong to different orders.
+bool LiftsEarlier(const RowGrid& grid, const KnobPlace& earlier, const KnobPlace& later)
+{
+    return IsInside(grid, earlier) && IsInside(grid, later) && earlier.job.order != later.job.order;
+}
+
+// The knobs of a row share their top and bottom edges, so two of them meet when their spans share an x. A knob
+// whose frame is empty or not finite meets none.
+bool CanMeet(const KnobPlace& knob)
+{
+    const BRect& frame = knob.frame;
+    return frame.IsValid() && std::isfinite(frame.left) && std::isfinite(frame.right);
+}
+
+// Counts of the items added so far, summed over a prefix of the ranks.
+class RankCounts {
+public:
+    explicit RankCounts(size_t ranks)
+        : fTree(ranks + 1)
+    {
+    }
+
+    void Add(size_t rank)
+    {
+        for (size_t i = rank + 1; i < fTree.size(); i += i & -i)
+            fTree[i]++;
+    }
+
+    // Of the ranks below `end`.
+    int64 Below(size_t end) const
+    {
+        int64 sum = 0;
+        for (size_t i = end; i > 0; i -= i & -i)
+            sum += fTree[i];
+        return sum;
+    }
+
+private:
+    std::vector<int64> fTree;
+};
+
+// For each member, adds `sign` times the number of later members whose frames meet it. Members are indices into
+// the row, in row order. A later frame misses this one when it begins right of it or ends left of it, and
+// the two cases exclude each other, so the count is a difference of two prefix counts.
+void CountLaterMeetings(
+    std::span<const KnobPlace> knobs, std::span<const size_t> members, int64 sign, std::vector<int64>& counts)
+{
+    std::vector<float> edges;
+    for (size_t index : members)
+        edges.insert(edges.end(), { knobs[index].frame.left, knobs[index].frame.right });
+    std::ranges::sort(edges);
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    const auto rankOf
+        = [&](float x) { return static_cast<size_t>(std::ranges::lower_bound(edges, x) - edges.begin()); };
+    const auto ranksUpTo
+        = [&](float x) { return static_cast<size_t>(std::ranges::upper_bound(edges, x) - edges.begin()); };
+
+    RankCounts lefts(edges.size());
+    RankCounts rights(edges.size());
+    for (auto member = members.rbegin(); member != members.rend(); ++member) {
+        const BRect& frame = knobs[*member].frame;
+        counts[*member] += sign * (lefts.Below(ranksUpTo(frame.right)) - rights.Below(rankOf(frame.left)));
+        lefts.Add(rankOf(frame.left));
+        rights.Add(rankOf(frame.right));
+    }
+}
+
+// The highest item of a range of places.
+class RangeMaximum {
+public:
+    explicit RangeMaximum(std::vector<int64> items)
+        : fSize(items.size())
+        , fTree(2 * items.size(), -1)
+    {
+        std::ranges::copy(items, fTree.begin() + fSize);
+        for (size_t i = fSize; i-- > 1;)
+            fTree[i] = std::max(fTree[2 * i], fTree[2 * i + 1]);
+    }
+
+    // Of the places from `begin` to before `end`; -1 for none.
+    int64 Of(size_t begin, size_t end) const
+    {
+        int64 highest = -1;
+        for (begin += fSize, end += fSize; begin < end; begin /= 2, end /= 2) {
+            if (begin & 1)
+                highest = std::max(highest, fTree[begin++]);
+            if (end & 1)
+                highest = std::max(highest, fTree[--end]);
+        }
+        return highest;
+    }
+
+private:
+    size_t fSize;
+    std::vector<int64> fTree;
+};
+
+// For each knob, the last other knob in row order that meets it, or -1. Of all the pairs that a knob is part of,
+// the one with that knob is compared last, so it has the last word on the knob's overlap flag. The sweep goes
+// over the knobs by their left edge: those met before one begins and still open reach over its left edge, those
+// that begin within its span come after it in that order.
+std::vector<int64> LastPartners(std::span<const KnobPlace> knobs, std::span<const size_t> meeting)
+{
+    std::vector<size_t> byLeft(meeting.begin(), meeting.end());
+    std::ranges::stable_sort(byLeft, {}, [&](size_t index) { return knobs[index].frame.left; });
+    std::vector<float> lefts;
+    std::vector<int64> indices;
+    for (size_t index : byLeft) {
+        lefts.push_back(knobs[index].frame.left);
+        indices.push_back(static_cast<int64>(index));
+    }
+    const RangeMaximum beginningWithin(indices);
+
+    std::vector<int64> partners(knobs.size(), -1);
+    std::priority_queue<std::pair<size_t, float>> open; // index and right edge of knobs met so far
+    for (size_t place = 0; place < byLeft.size(); ++place) {
+        const BRect& frame = knobs[byLeft[place]].frame;
+        while (!open.empty() && open.top().second < frame.left)
+            open.pop();
+        const size_t end = std::ranges::upper_bound(lefts, frame.right) - lefts.begin();
+        int64 partner = beginningWithin.Of(place + 1, end);
+        if (!open.empty())
+            partner = std::max(partner, static_cast<int64>(open.top().first));
+        partners[byLeft[place]] = partner;
+        open.emplace(byLeft[place], frame.right);
+    }
+    return partners;
+}
+
+// Sets the overlap flags as comparing every pair in row order would leave them: a pair of knobs that meet sets
+// both flags, and clears them when both lie inside and belong to one order. Knobs may share a subjob, so the
+// flags are written in the order of the pairs that have the last word on them.
+void FlagOverlaps(const RowGrid& grid, std::span<const KnobPlace> knobs, std::span<const size_t> meeting)
+{
+    const std::vector<int64> partners = LastPartners(knobs, meeting);
+    struct Write {
+        std::pair<size_t, size_t> pair;
+        size_t knob;
+        bool overlap;
+    };
+    std::vector<Write> writes;
+    for (size_t index : meeting) {
+        if (partners[index] < 0)
+            continue;
+        const auto partner = static_cast<size_t>(partners[index]);
+        const KnobPlace& earlier = knobs[std::min(index, partner)];
+        const KnobPlace& later = knobs[std::max(index, partner)];
+        const bool sameOrderInside
+            = IsInside(grid, earlier) && IsInside(grid, later) && earlier.job.order == later.job.order;
+        writes.push_back({ std::minmax(index, partner), index, !sameOrderInside });
+    }
+    std::ranges::stable_sort(writes, {}, &Write::pair);
+    for (const Write& write : writes)
+        knobs[write.knob].job.subjob->overlap = write.overlap;
+}
+
+// The pairs that lift a knob, as the trace has always shown them, but only the first few: a crowded row has
+// millions of them.
+void TraceLiftingPairs(const RowGrid& grid, std::span<const KnobPlace> knobs, std::span<const int64> lifts)
+{
+    constexpr int64 kMaxTracedPairs = 10;
+    int64 traced = 0;
+    for (size_t i = 0; i < knobs.size() && traced < kMaxTracedPairs; i++) {
+        for (size_t j = i + 1; lifts[i] > 0 && j < knobs.size() && traced < kMaxTracedPairs; j++) {
+            if (!CanMeet(knobs[j]) || !knobs[i].frame.Intersects(knobs[j].frame)
+                || !LiftsEarlier(grid, knobs[i], knobs[j]))
+                continue;
+            kit::Trace("   Draw 2 OKnopfs (%p|%p)\n  und Invalidate:\n", static_cast<void*>(knobs[i].job.subjob),
+                static_cast<void*>(knobs[j].job.subjob));
+            traced++;
+        }
+    }
+    const int64 pairs = std::accumulate(lifts.begin(), lifts.end(), int64 { 0 });
+    if (pairs > traced)
+        kit::Trace("   ... and %lld more pairs of OKnopfs\n", static_cast<long long>(pairs - traced));
 }
 
 }
@@ -147,22 +324,39 @@ KnobLayout LayOutOrderCalendar(const RowGrid& grid, Order& order)
 
 void StackOverlaps(const RowGrid& grid, std::span<KnobPlace> knobs)
 {
-    // A crowded row has thousands of pairs, too many to write one by one.
-    std::string trace;
-    for (size_t i = 0; i < knobs.size(); i++) {
-        KnobPlace& earlier = knobs[i];
-        float lift = 0;
-        for (const KnobPlace& later : knobs.subspan(i + 1)) {
-            if (!earlier.frame.Intersects(later.frame) || !FlagOverlap(grid, earlier, later))
-                continue;
-            trace += StringPrintf("   Draw 2 OKnopfs (%p|%p)\n  und Invalidate:\n",
-                static_cast<void*>(earlier.job.subjob), static_cast<void*>(later.job.subjob));
-            lift += kLiftPerOverlap;
-        }
-        const float room = std::max(0.0f, earlier.frame.bottom - grid.bounds.top - kMinVisibleHeight);
-        earlier.frame.OffsetBy(0, -std::min(lift, room));
+    std::vector<size_t> meeting;
+    for (size_t index = 0; index < knobs.size(); index++) {
+        if (CanMeet(knobs[index]))
+            meeting.push_back(index);
     }
-    kit::Trace("%s", trace.c_str());
+    assert(std::ranges::all_of(meeting, [&](size_t index) {
+        return knobs[index].frame.top == knobs[meeting.front()].frame.top
+            && knobs[index].frame.bottom == knobs[meeting.front()].frame.bottom;
+    }) && "the knobs of a row share their top and bottom");
+    FlagOverlaps(grid, knobs, meeting);
+
+    // A knob is lifted for each later knob of another order that it meets, both inside. That is the count of all
+    // such later knobs inside less the count of those of its own order.
+    std::vector<size_t> inside;
+    std::map<const Order*, std::vector<size_t>> insideByOrder;
+    for (size_t index : meeting) {
+        if (!IsInside(grid, knobs[index]))
+            continue;
+        inside.push_back(index);
+        insideByOrder[knobs[index].job.order].push_back(index);
+    }
+    std::vector<int64> lifts(knobs.size(), 0);
+    CountLaterMeetings(knobs, inside, 1, lifts);
+    for (const auto& [order, members] : insideByOrder)
+        CountLaterMeetings(knobs, members, -1, lifts);
+    TraceLiftingPairs(grid, knobs, lifts);
+
+    for (size_t index = 0; index < knobs.size(); index++) {
+        KnobPlace& knob = knobs[index];
+        const float lift = static_cast<float>(lifts[index]) * kLiftPerOverlap;
+        const float room = std::max(0.0f, knob.frame.bottom - grid.bounds.top - kMinVisibleHeight);
+        knob.frame.OffsetBy(0, -std::min(lift, room));
+    }
 }
 
 void PackInBeginOrder(std::span<BRect> frames)

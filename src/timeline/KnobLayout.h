@@ -33,7 +33,9 @@ KnobLayout LayOutWorkerCalendar(const RowGrid& grid, std::span<const Job> jobs);
 KnobLayout LayOutOrderCalendar(const RowGrid& grid, Order& order);
 
 // Sets the overlap flag of subjobs whose knobs meet a knob of another order, and lifts the earlier
-// knob of each such pair a little so that it shows behind the later one.
+// knob of each such pair a little so that it shows behind the later one. The knobs are those of one
+// row, which share their top and bottom. A sweep over their left edges does this in n log n steps,
+// however many of them meet, and the trace names only the first few pairs.
 void StackOverlaps(const RowGrid& grid, std::span<KnobPlace> knobs);
 
 // Moves the frames into a chain without gaps that starts where the earliest one is.

@@ -9,9 +9,10 @@
 
 namespace {
 
-constexpr float kStep = 19;
-// The tremble of a click must not count as the first pixel of a step.
+// The tremble of a click must not take the row anywhere.
 constexpr float kJitter = 3;
+// A row's frame begins this far below the top of its place (see TimelineGeometry::RowFrame()).
+constexpr float kRowInset = 3;
 
 // A view of its own, since the rows would cover anything that the timeline painted.
 class RowLabel : public BView {
@@ -39,20 +40,23 @@ private:
 
 }
 
-int32 RowsDraggedUp(float distance)
+int32 RowsDraggedUp(float grip, float distance, float pitch)
 {
-    return std::abs(distance) <= kJitter ? 0 : static_cast<int32>(std::ceil(-distance / kStep));
+    if (std::abs(distance) <= kJitter || pitch <= 0)
+        return 0;
+    return -static_cast<int32>(std::floor((kRowInset + grip + distance) / pitch));
 }
 
 int32 DragRowLabel(BView* row, BView* timeline, const std::string& title, float columnWidth)
 {
     const float top = timeline->ConvertFromScreen(row->ConvertToScreen(BPoint(0, 0))).y;
-    RowLabel label(BRect(1, top, columnWidth - 2, top + kStep), title);
+    RowLabel label(BRect(1, top, columnWidth - 2, top + WBAR_H - 1 - kRowInset), title);
     timeline->AddChild(&label);
 
     int32 rows = 0;
     for (PointerDrag drag(row, kCursorHand); drag.Next();) {
-        rows = RowsDraggedUp(drag.Distance().y);
+        const float grip = row->ConvertFromScreen(drag.OnScreen() - drag.Distance()).y;
+        rows = RowsDraggedUp(grip, drag.Distance().y, WBAR_H);
         // The label lies on the row whose place the dragged one would take.
         label.MoveTo(1, top - rows * WBAR_H);
     }

@@ -144,16 +144,40 @@ TEST_F(ProjectCommands, AFailedSaveIsReportedAndKeepsTheProjectAsItWas)
     EXPECT_EQ(WorkerCount(), stored + 1) << "a project that could not be saved stays open";
 }
 
-TEST_F(ProjectCommands, SavingOverADamagedFileSetsItsContentsAside)
+TEST_F(ProjectCommands, SavingOverADamagedFileSetsItsContentsAsideAsPrivateAsTheyWere)
 {
     const std::string damaged = FileContents(SampleProjectPath()) + "\n[ITO][cut off";
-    OpenFile(PutFile(HomePath("Plan.hvn"), damaged));
+    fs::permissions(PutFile(HomePath("Plan.hvn"), damaged), fs::perms(0600));
+    OpenFile(HomePath("Plan.hvn"));
     EXPECT_EQ(alerts.Count(), 1u);
     Post('S_DA');
     Post('S_DA');
 
     EXPECT_EQ(FileContents(HomePath("Plan_damaged.hvn")), damaged);
+    EXPECT_EQ(fs::status(HomePath("Plan_damaged.hvn")).permissions(), fs::perms(0600));
     EXPECT_FALSE(fs::exists(HomePath("Plan_damaged2.hvn")));
+}
+
+// Another user replaces the project in a folder that both may write with a link to a file of the user's.
+TEST_F(ProjectCommands, SavingRefusesALinkThatAnotherUserPutInTheProjectsPlace)
+{
+    const std::string secret = PutFile(HomePath("private/notes"), "secret");
+    const std::string project = PutFile(HomePath("shared/Plan.hvn"), FileContents(SampleProjectPath()) + "\n[ITO][cut");
+    fs::permissions(HomePath("shared"), fs::perms(0777));
+    OpenFile(project);
+    Post('WADD');
+    fs::remove(project);
+    fs::create_symlink(secret, project);
+    if (lchown(project.c_str(), geteuid() + 1, getegid()) != 0)
+        GTEST_SKIP() << "only root can make another user's link";
+
+    alerts.Clear();
+    Post('S_DA');
+    ASSERT_EQ(alerts.Count(), 1u);
+    EXPECT_THAT(alerts.Texts()[0], HasSubstr("It is a link that another user made"));
+    EXPECT_EQ(FileContents(secret), "secret");
+    EXPECT_TRUE(fs::is_symlink(project));
+    EXPECT_FALSE(fs::exists(HomePath("shared/Plan_damaged.hvn")));
 }
 
 TEST_F(ProjectCommands, ClosingAsksOnlyWhenThereAreChanges)
@@ -236,16 +260,18 @@ TEST_F(ProjectCommands, ClosingTheCalendarEndsTheProgramAndWritesTheSettings)
     EXPECT_EQ(CWin_X, 123);
 }
 
-TEST_F(ProjectCommands, ASignalKeepsUnsavedChangesInAFileOfTheirOwn)
+TEST_F(ProjectCommands, ASignalKeepsUnsavedChangesInAFileOfTheirOwnAsPrivateAsTheProject)
 {
     const std::string earlier = PutFile(HomePath("work/Joinery_unsaved.hvn"), "from an earlier logout");
     const size_t stored = OpenAndChange();
+    fs::permissions(path, fs::perms(0640));
     std::raise(SIGTERM);
     ASSERT_TRUE(WaitForExit());
 
     EXPECT_EQ(alerts.Count(), 0u);
     EXPECT_EQ(WorkerCountIn(path), stored);
     EXPECT_EQ(WorkerCountIn(HomePath("work/Joinery_unsaved2.hvn")), stored + 1);
+    EXPECT_EQ(fs::status(HomePath("work/Joinery_unsaved2.hvn")).permissions(), fs::perms(0640));
     EXPECT_EQ(FileContents(earlier), "from an earlier logout");
 }
 

@@ -136,4 +136,26 @@ TEST_F(Router, ShowsTheAboutBoxAndTheBirthdayPage)
     EXPECT_THAT(opener.WaitForCall(), ElementsAre(page));
 }
 
+TEST_F(Router, APageThatNothingCanOpenIsNamedInAnAlert)
+{
+    const std::string page = HomePath("people/Birthday.html");
+    const std::string expected = "No program could open this file. You can open it yourself:\n" + page;
+    {
+        const FakeProgram opener("xdg-open");
+        Post('8889');
+        opener.WaitForCall();
+    }
+    {
+        const FakeProgram noBrowser("xdg-open", 3);
+        Post('8889');
+        ASSERT_TRUE(alerts.WaitForAlert(0));
+    }
+    const std::string path = getenv("PATH");
+    setenv("PATH", SandboxPath("nothing").c_str(), 1);
+    Post('8889');
+    setenv("PATH", path.c_str(), 1);
+    ASSERT_TRUE(alerts.WaitForAlert(1));
+    EXPECT_THAT(alerts.Texts(), ElementsAre(expected, expected));
+}
+
 }

@@ -63,7 +63,7 @@ TEST(Application, EachEditionEndsInOrderOnASignalAndKeepsItsOwnSettings)
         ASSERT_EQ(std::remove(HomePath(settings).c_str()), 0);
         program.Signal(SIGTERM);
 
-        EXPECT_EQ(program.Wait(), 0) << program.Output();
+        EXPECT_EQ(program.Wait(), 128 + SIGTERM) << program.Output();
         EXPECT_NE(FileContents(HomePath(settings)), "");
         ASSERT_TRUE(session.WaitUntilGone("Joinery"));
     }

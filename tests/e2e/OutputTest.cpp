@@ -21,8 +21,9 @@ std::string Paste(const std::string& type)
 TEST(Output, BirthdaysWritesItsPageWithoutADisplay)
 {
     Process withoutPeople({ "env", "-u", "HARVETONE_DISPLAY", ProgramPath("harvetone"), "-birthdays" });
-    EXPECT_EQ(withoutPeople.Wait(), 0);
+    EXPECT_EQ(withoutPeople.Wait(), 1);
     EXPECT_THAT(withoutPeople.Output(), HasSubstr("<..people> Folder missing"));
+    EXPECT_THAT(withoutPeople.Output(), HasSubstr("No birthday page was written: " + HomePath("people/Birthday.html")));
 
     qj_calday soon = Today();
     CDayAddDays(soon, 5);

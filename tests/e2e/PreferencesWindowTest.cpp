@@ -5,6 +5,7 @@
 #include "kit/interface/Palette.h"
 #include "kit/storage/Node.h"
 #include "settings/Colors.h"
+#include "tests/support/FakeProgram.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/TestProject.h"
 #include "tests/support/Wait.h"
@@ -162,6 +163,8 @@ protected:
             fSession.SaveScreenshot(std::string(folder) + "/" + name + ".png", window);
     }
 
+    // The table's page is handed to the desktop, which has no browser here and would say so in an alert.
+    const FakeProgram fBrowser { "xdg-open" };
     const std::string fProgram = SandboxPath("harvetone");
     const std::string fProject
         = PutFile(HomePath(".local/share/Harvetone/defs/Joinery.hvn"), FileContents(SampleProjectPath()));

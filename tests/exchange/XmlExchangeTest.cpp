@@ -13,6 +13,7 @@
 #include "tests/support/Sandbox.h"
 #include "tests/support/TestProject.h"
 
+#include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -163,6 +164,54 @@ TEST_F(XmlExchange, TakenIdsAndKnownOrdersAreRefused)
             "\n JOB 'Wardrobe'\n ZNR: Family Schulz' \n  Error!\n", " 3 Worker\n 1 Order\n ..added"));
     EXPECT_EQ(project.WorkerNamed("B").id, 51);
     EXPECT_EQ(project.WorkerNamed("C").id, 52);
+}
+
+TEST_F(XmlExchange, AnOrderIsKnownOnlyWhenAllThreeTextsAreTheSame)
+{
+    const struct {
+        const char* name;
+        const char* infoA;
+        const char* infoB;
+        bool added;
+    } cases[] = {
+        { "Shop counter", "Bakery Meier", "Oak, oiled", false },
+        { "Shop counter 2", "Bakery Meier", "Oak, oiled", true },
+        { "Shop", "Bakery Meier", "Oak, oiled", true },
+        { "Shop counter", "Bakery Meier and Sons", "Oak, oiled", true },
+        { "Shop counter", "Bakery Meier", "Oak", true },
+        { "Shop counter", "Bakery Meier", "Oak, oiled and waxed", true },
+    };
+    for (const auto& [name, infoA, infoB, added] : cases) {
+        const TestProject project;
+        project.Orders().AddOrderZgr(std::make_unique<Order>(false));
+        const size_t before = project.Orders().Orders().size();
+        Drop("<WQ_proj>" + OrderXml(name, infoA, infoB));
+        EXPECT_EQ(project.Orders().Orders().size(), before + (added ? 1 : 0))
+            << name << " | " << infoA << " | " << infoB;
+    }
+}
+
+TEST_F(XmlExchange, ManyKnownOrdersAreListedInAFileBesideTheImport)
+{
+    const TestProject project;
+    std::string orders;
+    for (int i = 0; i < 30; i++)
+        orders += OrderXml("Wardrobe", "Family Schulz", "Birch ply, 3 doors");
+    const std::string path = PutFile(HomePath("plan.xml"), "<WQ_proj>" + orders + OrderXml("Chest", "-", "-"));
+    std::filesystem::permissions(path, std::filesystem::perms(0600));
+    DropFile(path);
+
+    const std::vector<std::string> texts = alerts.Texts();
+    ASSERT_EQ(texts.size(), 7u);
+    EXPECT_EQ(texts[4], "\n JOB 'Wardrobe'\n ZNR: Family Schulz' \n  Error!\n");
+    EXPECT_EQ(texts[5],
+        "Orders not added, as the project has them already: 30\nThe list of them is in:\n"
+            + HomePath("plan_refused.txt"));
+    EXPECT_EQ(texts[6], " 0 Worker\n 1 Order\n ..added");
+    const std::string list = FileContents(HomePath("plan_refused.txt"));
+    EXPECT_EQ(std::ranges::count(list, '\n'), 30);
+    EXPECT_TRUE(list.starts_with("Wardrobe\tFamily Schulz\tBirch ply, 3 doors\n"));
+    EXPECT_EQ(std::filesystem::status(HomePath("plan_refused.txt")).permissions(), std::filesystem::perms(0600));
 }
 
 TEST_F(XmlExchange, OddValuesDoNotMakeTheSavedProjectADamagedOne)

@@ -43,5 +43,5 @@ int main(int argc, char** argv)
     EchoApp application;
     application.SetArguments(argc, argv);
     application.Run();
-    return 0;
+    return BApplication::ExitStatus();
 }

@@ -3,6 +3,7 @@
 #include "tests/model/ReportFixture.h"
 
 #include <filesystem>
+#include <unistd.h>
 
 namespace {
 
@@ -36,7 +37,7 @@ protected:
         }
     }
 
-    const std::string fPage = SandboxPath("tmp/userdefout.html");
+    const std::string fPage = SandboxPath("run/harvetone/userdefout.html");
 };
 
 TEST_F(OrderReport, TheListOfTheSampleProjectIsWrittenAndOpened)
@@ -69,6 +70,20 @@ TEST_F(OrderReport, ThePageOfTheSampleProjectIsValidPrivateAndOpened)
     ExpectValidPage();
     EXPECT_EQ(fs::status(fPage).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_THAT(fOpener.WaitForCall(), ElementsAre(fPage));
+}
+
+TEST_F(OrderReport, ThePageGoesIntoNoTemporaryFolderThatAnotherUserHolds)
+{
+    const TestProject project(kSmallProject);
+    fs::create_directories(SandboxPath("run/harvetone"));
+    if (chown(SandboxPath("run/harvetone").c_str(), geteuid() + 1, getegid()) != 0)
+        GTEST_SKIP() << "only root can give a folder to another user";
+
+    EXPECT_EQ(Page(project), "");
+    EXPECT_THAT(fAlerts.Texts(),
+        ElementsAre("The folder for temporary files cannot be used:\n" + SandboxPath("run/harvetone")
+            + "\nThe folder belongs to another user, or others may enter it"));
+    fs::remove_all(SandboxPath("run/harvetone"));
 }
 
 TEST_F(OrderReport, NoTextOfTheProjectBecomesMarkup)

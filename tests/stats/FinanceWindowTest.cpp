@@ -508,7 +508,7 @@ TEST_F(FinanceDownloadTest, TheServicesPageIsReadAndSavedAtOnce)
     EXPECT_THAT(FileContents(fListPath), HasSubstr("+EUR/USD \t\t\t1.18200 \t\tUS-Dollar*["));
     EXPECT_THAT(FileContents(fListPath), HasSubstr("+EUR/GBP \t\t\t0.86500 \t\tBritish Pounds*["));
     EXPECT_EQ(DownloadLabel(), kIdleDownloadLabel);
-    for (const auto& entry : fs::directory_iterator(SandboxPath("tmp")))
+    for (const auto& entry : fs::directory_iterator(fs::path(TemporaryFilePath("x")).parent_path()))
         EXPECT_FALSE(entry.path().filename().string().starts_with("get_this_")) << entry.path();
 }
 

@@ -1,5 +1,7 @@
 #include "stats/RateDownload.h"
 
+#include "base/Paths.h"
+
 #include "tests/support/FakeProgram.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/Sandbox.h"
@@ -12,10 +14,16 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ElementsAre;
 
+// The user's own temporary folder, where downloads go.
+fs::path TemporaryFolder()
+{
+    return fs::path(TemporaryFilePath("x")).parent_path();
+}
+
 int DownloadsLeft()
 {
     int count = 0;
-    for (const auto& entry : fs::directory_iterator(SandboxPath("tmp")))
+    for (const auto& entry : fs::directory_iterator(TemporaryFolder()))
         count += entry.path().filename().string().starts_with("get_this_");
     return count;
 }
@@ -27,7 +35,7 @@ TEST(RateDownload, FetchesThePageIntoAPrivateFile)
 
     const std::string path = RateDownload::FetchPage(server.Address() + "service/exchange.html");
     ASSERT_FALSE(path.empty());
-    EXPECT_EQ(fs::path(path).parent_path(), fs::path(SandboxPath("tmp")));
+    EXPECT_EQ(fs::path(path).parent_path(), TemporaryFolder());
     EXPECT_EQ(FileContents(path), "EUR/USD\t1,1820\tUS-Dollar\n");
     EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
 

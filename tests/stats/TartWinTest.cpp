@@ -391,11 +391,11 @@ TEST_F(TartWinTest, AnUnwritablePathFallsBackToTheTemporaryFolderAndSaysSo)
     EXPECT_EQ(std::filesystem::status(fallback).permissions() & std::filesystem::perms::all,
         std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
-    const char* temporary = getenv("TMPDIR");
-    const std::string saved = temporary ? temporary : "";
-    setenv("TMPDIR", "/proc/no-such-folder", 1);
+    // The temporary folder lies in the runtime folder when there is one.
+    const std::string saved = getenv("XDG_RUNTIME_DIR");
+    setenv("XDG_RUNTIME_DIR", "/proc/no-such-folder", 1);
     SnapTo(PutFile(HomePath("plain"), "text") + "/chart.png");
-    setenv("TMPDIR", saved.c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
     ASSERT_EQ(alerts.Texts().size(), 2u);
     EXPECT_EQ(alerts.Texts()[1], "The chart image could not be written to:\n" + HomePath("plain/chart.png"));
     EXPECT_EQ(FileContents(HomePath("plain")), "text");

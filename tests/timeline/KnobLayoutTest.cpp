@@ -1,12 +1,14 @@
 #include "timeline/KnobLayout.h"
 
 #include "base/Text.h"
+#include "kit/support/Trace.h"
 #include "tests/support/TestProject.h"
 #include "timeline/Birthday.h"
 #include "timeline/RowDrag.h"
 #include "timeline/TimelineGeometry.h"
 
 #include <gtest/gtest.h>
+#include <random>
 
 namespace {
 
@@ -134,6 +136,84 @@ TEST_F(KnobLayoutTest, AKnobUnderManyOthersStaysInItsRow)
     EXPECT_GT(layout.knobs.front().frame.bottom, kGrid.bounds.top);
 }
 
+// How the knobs were stacked when every pair was compared: the reference for the sweep.
+void StackEveryPair(const RowGrid& grid, std::span<KnobPlace> knobs)
+{
+    for (size_t i = 0; i < knobs.size(); i++) {
+        KnobPlace& earlier = knobs[i];
+        float lift = 0;
+        for (const KnobPlace& later : knobs.subspan(i + 1)) {
+            if (!earlier.frame.Intersects(later.frame))
+                continue;
+            const bool bothInside = earlier.frame.left >= grid.left && later.frame.left >= grid.left;
+            const bool sameOrder = earlier.job.order == later.job.order;
+            earlier.job.subjob->overlap = later.job.subjob->overlap = !(bothInside && sameOrder);
+            if (bothInside && !sameOrder)
+                lift += 3;
+        }
+        const float room = std::max(0.0f, earlier.frame.bottom - grid.bounds.top - 5);
+        earlier.frame.OffsetBy(0, -std::min(lift, room));
+    }
+}
+
+TEST_F(KnobLayoutTest, TheSweepStacksAsComparingEveryPairDid)
+{
+    std::vector<Order*> orders;
+    for (int i = 0; i < 3; i++)
+        orders.push_back(fProject.Orders().AddOrderZgr(std::make_unique<Order>(false)));
+    std::vector<std::unique_ptr<ProzBalken>> subjobs;
+    for (int i = 0; i < 40; i++)
+        subjobs.push_back(std::make_unique<ProzBalken>(BRect(), fAnn.id, kSubjobOpen, 800, 0, nullptr));
+
+    // Rows of up to 40 knobs in a narrow band, so that most of them meet, with knobs cut at the left border, frames
+    // that are empty, edges on half pixels, and now and then a subjob with two knobs.
+    std::mt19937 random(24);
+    const auto below = [&](int limit) { return static_cast<int>(random() % limit); };
+    for (int row = 0; row < 2000; row++) {
+        std::vector<KnobPlace> knobs;
+        std::vector<bool> flags;
+        for (int i = below(41); i > 0; i--) {
+            const float left = kGrid.left - 4 + below(60) / 2.0f;
+            const float right = left + below(50) / 2.0f - 3;
+            ProzBalken* subjob = subjobs[below(subjobs.size())].get();
+            knobs.push_back({ kGrid.KnobFrame(left, right), { orders[below(3)], 0, subjob } });
+        }
+        for (const auto& subjob : subjobs)
+            flags.push_back(subjob->overlap = below(2) == 1);
+
+        std::vector<KnobPlace> expected = knobs;
+        StackEveryPair(kGrid, expected);
+        std::vector<bool> expectedFlags;
+        for (size_t i = 0; i < subjobs.size(); i++) {
+            expectedFlags.push_back(subjobs[i]->overlap);
+            subjobs[i]->overlap = flags[i];
+        }
+        StackOverlaps(kGrid, knobs);
+
+        for (size_t i = 0; i < knobs.size(); i++)
+            ASSERT_EQ(knobs[i].frame, expected[i].frame) << "row " << row << ", knob " << i;
+        for (size_t i = 0; i < subjobs.size(); i++)
+            ASSERT_EQ(subjobs[i]->overlap, expectedFlags[i]) << "row " << row << ", subjob " << i;
+    }
+}
+
+TEST_F(KnobLayoutTest, ACrowdedRowTracesOnlyItsFirstPairs)
+{
+    for (int i = 0; i < 40; i++)
+        AddJob(December(1), December(10));
+    std::string trace;
+    kit::SetTraceSink([&](std::string_view text) { trace += text; });
+    KnobLayout layout = WorkerCalendar();
+    StackOverlaps(kGrid, layout.knobs);
+    kit::SetTraceSink({});
+
+    const std::string first = StringPrintf("   Draw 2 OKnopfs (%p|%p)\n  und Invalidate:\n",
+        static_cast<void*>(layout.knobs[0].job.subjob), static_cast<void*>(layout.knobs[1].job.subjob));
+    EXPECT_TRUE(trace.starts_with(first)) << trace;
+    EXPECT_EQ(std::ranges::count(trace, '\n'), 21);
+    EXPECT_TRUE(trace.ends_with("   ... and 770 more pairs of OKnopfs\n")) << trace;
+}
+
 TEST(KnobPackingTest, ChainsTheKnobsFromTheEarliestOne)
 {
     std::vector<BRect> frames { { 300, 0, 319, 16 }, { 120, 3, 149, 19 }, { 140, 3, 149, 19 } };
@@ -152,12 +232,29 @@ TEST(KnobResizingTest, GivesWholeHoursAndNeverNone)
     EXPECT_EQ(ResizedHours(800, 0, 2), 1600);
 }
 
-TEST(RowDragTest, CountsStepsButNotATremble)
+TEST(RowDragTest, CountsTheRowsToTheOneUnderThePointerButNotATremble)
 {
-    EXPECT_EQ(RowsDraggedUp(-40), 3);
-    EXPECT_EQ(RowsDraggedUp(-1), 0);
-    EXPECT_EQ(RowsDraggedUp(10), 0);
-    EXPECT_EQ(RowsDraggedUp(24), -1);
+    // The grip lies below the top of the row's frame, which begins 3 pixels into its place.
+    struct Case {
+        float grip, distance, pitch;
+        int32 rows;
+    };
+    const Case cases[] = {
+        { 9, -24, 24, 1 }, // onto the middle of the row above
+        { 9, -12, 24, 0 }, // still in its own row
+        { 9, -13, 24, 1 },
+        { 9, -40, 24, 2 },
+        { 9, 24, 24, -1 },
+        { 9, 50, 24, -2 },
+        { 0, -2, 24, 0 }, // a tremble across the upper edge
+        { 0, -4, 24, 1 },
+        { 16, 2, 24, 0 },
+        { 9, -37, 37, 1 },
+        { 9, -20, 20, 1 },
+        { 9, -24, 0, 0 },
+    };
+    for (const auto& [grip, distance, pitch, rows] : cases)
+        EXPECT_EQ(RowsDraggedUp(grip, distance, pitch), rows) << grip << " " << distance << " " << pitch;
 }
 
 TEST(BirthdayTest, ReadsTheCommonWaysToWriteADate)

@@ -165,11 +165,14 @@ TEST_F(WBalkenTest, OnlyWorkerRowsCanBeDraggedToAnotherPlace)
     kit::driver::Drag(NameOf("Bob"), BPoint(0, -18), kPrimary, B_CONTROL_KEY);
     EXPECT_EQ(Posts().With('WM2O').at(0).GetInt32("f_index"), 2);
     EXPECT_EQ(Posts().With('WM2O').at(0).GetInt32("t_index"), 1);
+    // A whole row pitch up lands on the row above, and no farther.
+    kit::driver::Drag(NameOf("Bob"), BPoint(0, -WBAR_H), kPrimary, B_CONTROL_KEY);
+    EXPECT_EQ(Posts().With('WM2O').at(1).GetInt32("t_index"), 1);
 
     Send('XMOD');
     kit::driver::Drag(NameOf("Chair"), BPoint(0, -18), kPrimary, B_CONTROL_KEY);
     EXPECT_THAT(Alerts().Texts(), ElementsAre(" Listed by Sortmodus.. , Sorry"));
-    EXPECT_EQ(Posts().With('WM2O').size(), 1u);
+    EXPECT_EQ(Posts().With('WM2O').size(), 2u);
 }
 
 TEST_F(WBalkenTest, TheSwitchesDecideWhichOfAWorkersDaysAreColoured)

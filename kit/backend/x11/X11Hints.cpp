@@ -27,7 +27,9 @@ const char* TypeOf(const WindowState& state)
         return "_NET_WM_WINDOW_TYPE_POPUP_MENU";
     if (state.feel == B_MODAL_APP_WINDOW_FEEL || state.look == B_MODAL_WINDOW_LOOK)
         return "_NET_WM_WINDOW_TYPE_DIALOG";
-    return state.look == B_FLOATING_WINDOW_LOOK ? "_NET_WM_WINDOW_TYPE_UTILITY" : "_NET_WM_WINDOW_TYPE_NORMAL";
+    if (state.look == B_FLOATING_WINDOW_LOOK)
+        return "_NET_WM_WINDOW_TYPE_UTILITY";
+    return state.isOwned ? "_NET_WM_WINDOW_TYPE_DIALOG" : "_NET_WM_WINDOW_TYPE_NORMAL";
 }
 
 }
@@ -110,8 +112,14 @@ void X11Hints::SetRole(const WindowState& state) const
     SetAtoms("_NET_WM_WINDOW_TYPE", { TypeOf(state) });
     if (state.feel == B_MODAL_APP_WINDOW_FEEL)
         SetAtoms("_NET_WM_STATE", { "_NET_WM_STATE_MODAL" });
-    if (state.feel != B_NORMAL_WINDOW_FEEL && state.ownerId != None)
+}
+
+void X11Hints::SetOwner(const WindowState& state) const
+{
+    if (state.ownerId != None)
         XSetTransientForHint(fConnection.Get(), fWindow, state.ownerId);
+    else
+        XDeleteProperty(fConnection.Get(), fWindow, XA_WM_TRANSIENT_FOR);
 }
 
 void X11Hints::SetAtoms(const char* property, std::initializer_list<const char*> names) const

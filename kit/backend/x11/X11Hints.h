@@ -17,6 +17,8 @@ public:
     void SetDecorations(const WindowState& state) const;
     // Heeded only before the window is mapped.
     void SetRole(const WindowState& state) const;
+    // Window managers follow a change of the owner also while the window shows.
+    void SetOwner(const WindowState& state) const;
 
 private:
     void SetIcon(const PixelBuffer& icon) const;

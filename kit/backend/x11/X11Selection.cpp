@@ -65,20 +65,14 @@ std::optional<X11Connection::Property> X11Selection::Read(Atom target)
     return contents;
 }
 
-// The owner writes the next piece whenever the last one has been removed, and ends with an empty one.
+// The owner writes the next piece whenever the last one has been removed.
 std::optional<X11Connection::Property> X11Selection::ReadInPieces()
 {
-    X11Connection::Property whole;
-    for (XEvent event; Await(PropertyNotify, event) && whole.bytes.size() <= kLargestContents;) {
-        if (event.xproperty.state != PropertyNewValue)
-            continue;
-        const X11Connection::Property piece = fConnection.ReadProperty(fWindow, fProperty, true);
-        if (piece.type == None)
-            continue;
-        whole.type = piece.type;
-        if (piece.bytes.empty())
-            return whole;
-        whole.bytes += piece.bytes;
+    IncrementalContents contents(kLargestContents);
+    for (XEvent event; Await(PropertyNotify, event);) {
+        if (event.xproperty.state == PropertyNewValue
+            && !contents.Add(fConnection.ReadProperty(fWindow, fProperty, true)))
+            return contents.Result();
     }
     return std::nullopt;
 }
@@ -86,13 +80,32 @@ std::optional<X11Connection::Property> X11Selection::ReadInPieces()
 std::optional<std::string> X11Selection::ReadText(Atom target)
 {
     const std::optional<X11Connection::Property> contents = Read(target);
-    if (!contents)
-        return std::nullopt;
-    if (contents->type != XA_STRING)
-        return contents->bytes;
+    return contents ? std::optional(SelectionText(*contents)) : std::nullopt;
+}
 
+// A piece that is gone before it could be read has no type.
+bool IncrementalContents::Add(const X11Connection::Property& piece)
+{
+    if (fEnded || piece.type == None)
+        return !fEnded;
+    fWhole.type = piece.type;
+    fWhole.bytes += piece.bytes;
+    fWholeAtEnd = piece.bytes.empty();
+    fEnded = fWholeAtEnd || fWhole.bytes.size() > fLimit;
+    return !fEnded;
+}
+
+std::optional<X11Connection::Property> IncrementalContents::Result() const
+{
+    return fWholeAtEnd ? std::optional(fWhole) : std::nullopt;
+}
+
+std::string SelectionText(const X11Connection::Property& contents)
+{
+    if (contents.type != XA_STRING)
+        return contents.bytes;
     std::string text;
-    for (const unsigned char latin1 : contents->bytes)
+    for (const unsigned char latin1 : contents.bytes)
         text += ToUtf8(latin1);
     return text;
 }

@@ -68,7 +68,6 @@ X11Window::X11Window(std::unique_ptr<X11Connection> connection, WindowPort& port
     , fKeyboard(*fConnection, fWindow)
     , fDropTarget(*fConnection, fWindow, port)
 {
-    port.Change([this](WindowState& state) { state.nativeId = fWindow; });
 }
 
 void X11Window::Present(PixelView pixels, std::span<const PixelRect> parts)
@@ -92,8 +91,15 @@ PointerState X11Window::Pointer()
 
 bigtime_t X11Window::Serve()
 {
-    if (const std::optional<WindowPort::Changes> changes = fPort.TakeChanges())
-        Apply(changes->state, changes->requests);
+    if (std::optional<WindowPort::Changes> changes = fPort.TakeChanges()) {
+        const uint32 earlier = fPending ? fPending->requests : 0;
+        fPending = std::move(changes);
+        fPending->requests |= earlier;
+    }
+    if (fPending && !AwaitsOwner(fPending->state)) {
+        const WindowPort::Changes changes = *std::exchange(fPending, std::nullopt);
+        Apply(changes.state, changes.requests);
+    }
     if (fAwaitsFrameUntil && system_time() >= *fAwaitsFrameUntil)
         ReportFrame();
     const bool isGrabSettled = ServeGrab();
@@ -107,7 +113,22 @@ bigtime_t X11Window::Serve()
 
     if (!isGrabSettled)
         return kGrabRetryPause;
-    return fAwaitsFrameUntil ? *fAwaitsFrameUntil - system_time() : B_INFINITE_TIMEOUT;
+    const bigtime_t until = std::min(fAwaitsFrameUntil.value_or(B_INFINITE_TIMEOUT),
+        fPending ? fAwaitsOwnerUntil.value_or(B_INFINITE_TIMEOUT) : B_INFINITE_TIMEOUT);
+    return until == B_INFINITE_TIMEOUT ? B_INFINITE_TIMEOUT : until - system_time();
+}
+
+// A window manager stacks a window above the one it belongs to only when that one is on the screen before it, so a
+// window that would appear first waits for it a while.
+bool X11Window::AwaitsOwner(const WindowState& state)
+{
+    if (!state.isVisible || fState.isVisible || !state.isOwned || state.ownerId != None) {
+        fAwaitsOwnerUntil.reset();
+        return false;
+    }
+    if (!fAwaitsOwnerUntil)
+        fAwaitsOwnerUntil = system_time() + kWindowManagerPatience;
+    return system_time() < *fAwaitsOwnerUntil;
 }
 
 void X11Window::Apply(const WindowState& state, uint32 requests)
@@ -117,6 +138,8 @@ void X11Window::Apply(const WindowState& state, uint32 requests)
         XWithdrawWindow(fDisplay, fWindow, DefaultScreen(fDisplay));
     if (appears)
         fHints.SetRole(state);
+    if (appears || state.ownerId != fState.ownerId)
+        fHints.SetOwner(state);
     if (appears || state.title != fState.title)
         fHints.SetTitle(state.title);
     if (appears || state.look != fState.look || state.flags != fState.flags)
@@ -233,8 +256,11 @@ void X11Window::Handle(XEvent& event)
     case FocusOut:
         ReportFocus();
         break;
-    case ConfigureNotify:
     case MapNotify:
+        Desktop::Get().Appeared(fPort, fWindow);
+        ReportFrame();
+        break;
+    case ConfigureNotify:
         ReportFrame();
         break;
     case ClientMessage:

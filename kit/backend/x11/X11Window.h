@@ -20,6 +20,7 @@ public:
     PointerState Pointer() override;
 
 private:
+    bool AwaitsOwner(const WindowState& state);
     void Apply(const WindowState& state, uint32 requests);
     void ApplyGeometry(const WindowState& state, uint32 requests);
     void ApplyFocus(uint32 requests);
@@ -48,6 +49,9 @@ private:
     // The window manager carries out a move or a resize later, or not at all. Until it has, or until this
     // time, what the server says of the frame is out of date.
     std::optional<bigtime_t> fAwaitsFrameUntil;
+    // What the window waits to carry out until the window that it belongs to appears, or until this time.
+    std::optional<WindowPort::Changes> fPending;
+    std::optional<bigtime_t> fAwaitsOwnerUntil;
     bool fHasGrab = false;
     // A pressed button grabs the pointer too.
     bool fMayHoldPointer = false;

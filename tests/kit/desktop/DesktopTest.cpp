@@ -1,10 +1,12 @@
 #include "kit/desktop/Beep.h"
 #include "kit/desktop/Notification.h"
 #include "kit/desktop/Opener.h"
+#include "kit/support/Spawn.h"
 #include "kit/testing/AlertDriver.h"
 #include "tests/support/FakeProgram.h"
 #include "tests/support/Sandbox.h"
 
+#include <future>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -22,6 +24,24 @@ TEST(Desktop, ANameReachesTheOpenerAsOneArgumentAndNeverAsAnOption)
         EXPECT_THAT(opener.WaitForCall(call++), ElementsAre(passed));
     }
     EXPECT_EQ(kit::OpenWithDesktop(""), B_BAD_VALUE);
+}
+
+TEST(Desktop, AnOpenerThatGivesUpIsHeardOfAndOneThatSucceedsIsNot)
+{
+    for (const int status : { 0, 3 }) {
+        const FakeProgram opener("xdg-open", status);
+        std::promise<bool> ended;
+        ASSERT_EQ(kit::StartProgram({ "xdg-open", "page.html" }, nullptr,
+                      [&](bool exitedCleanly) { ended.set_value(exitedCleanly); }),
+            B_OK);
+        EXPECT_EQ(ended.get_future().get(), status == 0);
+
+        std::promise<void> failed;
+        ASSERT_EQ(kit::OpenWithDesktop("page.html", [&] { failed.set_value(); }), B_OK);
+        opener.WaitForCall(1);
+        const auto heard = failed.get_future().wait_for(std::chrono::milliseconds(status == 0 ? 300 : 10'000));
+        EXPECT_EQ(heard == std::future_status::ready, status != 0) << status;
+    }
 }
 
 TEST(Desktop, ANoticeGoesToTheServiceElseIntoAnAlert)

@@ -5,10 +5,12 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 namespace fs = std::filesystem;
 using AtomicFile = StorageTest;
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 TEST_F(AtomicFile, ReplacingKeepsPermissionsAttributesAndLinks)
 {
@@ -68,23 +70,101 @@ TEST_F(AtomicFile, ReadingStopsAtTheLimit)
     EXPECT_EQ(kit::ReadWholeFile(In("big"), contents, bytes.size() - 1), B_FILE_TOO_LARGE);
 }
 
-TEST_F(AtomicFile, RefusesALinkThatAnotherUserPlantedInASharedFolder)
+// As the kernel's protected links: in a folder that others may write, only the user's own link is followed.
+TEST_F(AtomicFile, FollowsALinkInASharedFolderOnlyWhenItIsTheUsersOwn)
 {
-    fs::permissions(Folder(), fs::perms::all | fs::perms::sticky_bit);
-    fs::create_symlink(PutFile(In("private/key"), "secret"), In("report"));
-    if (lchown(In("report").c_str(), geteuid() + 1, getegid()) != 0)
-        GTEST_SKIP() << "only root can make another user's link";
+    const struct {
+        const char* folder;
+        fs::perms mode;
+        bool othersLink;
+        status_t status;
+    } cases[] = {
+        { "private", fs::perms(0755), true, B_OK },
+        { "sticky", fs::perms(01777), true, B_FOREIGN_LINK },
+        { "world", fs::perms(0777), true, B_FOREIGN_LINK },
+        { "group", fs::perms(0775), true, B_FOREIGN_LINK },
+        { "group-own", fs::perms(0775), false, B_OK },
+        { "sticky-own", fs::perms(01777), false, B_OK },
+    };
+    const std::string key = PutFile(In("home/key"), "secret");
+    for (const auto& [folder, mode, othersLink, status] : cases) {
+        fs::create_directory(In(folder));
+        const std::string link = In(folder) + "/Plan.hvn";
+        fs::create_symlink(key, link);
+        if (othersLink && lchown(link.c_str(), geteuid() + 1, getegid()) != 0)
+            GTEST_SKIP() << "only root can make another user's link";
+        fs::permissions(In(folder), mode);
 
-    EXPECT_EQ(kit::WriteFileAtomically(In("report"), "text"), B_PERMISSION_DENIED);
-    EXPECT_EQ(FileContents(In("private/key")), "secret");
+        EXPECT_EQ(kit::WriteFileAtomically(link, "records"), status) << folder;
+        EXPECT_TRUE(fs::is_symlink(link)) << folder;
+        EXPECT_EQ(FileContents(key), status == B_OK ? "records" : "secret") << folder;
+        PutFile(key, "secret");
+    }
+}
+
+// A link in the middle of the path counts as well, and so does each link of a chain.
+TEST_F(AtomicFile, ChecksEveryLinkOnTheWay)
+{
+    const std::string key = PutFile(In("home/key"), "secret");
+    fs::create_directory(In("shared"));
+    fs::create_directory_symlink(In("home"), In("shared/projects"));
+    fs::create_symlink("projects/key", In("shared/Plan.hvn"));
+    fs::create_symlink(In("shared/Plan.hvn"), In("mine.hvn"));
+    if (lchown(In("shared/projects").c_str(), geteuid() + 1, getegid()) != 0)
+        GTEST_SKIP() << "only root can make another user's link";
+    fs::permissions(In("shared"), fs::perms(0777));
+
+    for (const char* path : { "shared/projects/key", "shared/Plan.hvn", "mine.hvn" })
+        EXPECT_EQ(kit::WriteFileAtomically(In(path), "records"), B_FOREIGN_LINK) << path;
+    EXPECT_EQ(FileContents(key), "secret");
+
+    std::string resolved;
+    fs::create_symlink("./home/../home/key", In("relative.hvn"));
+    EXPECT_EQ(kit::ResolveTrustedLinks(In("home/none/.././../relative.hvn"), resolved), B_OK);
+    EXPECT_EQ(resolved, key);
 }
 
 TEST_F(AtomicFile, LeavesAWriteProtectedFileAlone)
 {
     fs::permissions(PutFile(In("plan"), "old"), fs::perms(0444));
-    if (geteuid() == 0)
-        GTEST_SKIP() << "nothing is write-protected against root";
-
     EXPECT_EQ(kit::WriteFileAtomically(In("plan"), "new"), B_PERMISSION_DENIED);
     EXPECT_EQ(FileContents(In("plan")), "old");
+}
+
+TEST_F(AtomicFile, RemovesTheScratchFilesThatADeadSaveOfTheFileLeft)
+{
+    PutFile(In("plan"), "old");
+    pid_t dead = fork();
+    if (dead == 0)
+        _exit(0);
+    waitpid(dead, nullptr, 0);
+    const std::string pid = std::to_string(dead);
+    const std::string own = std::to_string(getpid());
+    const std::string running = std::to_string(getppid());
+    const std::vector<std::string> names
+        = { ".kit-saving-" + pid + "-0-plan", ".kit-saving-" + pid + "-7-plan", ".kit-saving-" + pid + "-0-plan2",
+              ".kit-saving-" + own + "-0-plan", ".kit-saving-" + running + "-0-plan", ".kit-saving-x-0-plan" };
+    for (const std::string& name : names)
+        PutFile(In(name), "half a plan");
+    fs::create_directory(In(".kit-saving-" + pid + "-1-plan"));
+
+    ASSERT_EQ(kit::WriteFileAtomically(In("plan"), "new"), B_OK);
+    EXPECT_THAT(Listing(),
+        UnorderedElementsAre(".kit-saving-" + own + "-0-plan", ".kit-saving-" + pid + "-0-plan2",
+            ".kit-saving-" + pid + "-1-plan", ".kit-saving-" + running + "-0-plan", ".kit-saving-x-0-plan", "plan"));
+}
+
+TEST_F(AtomicFile, ACopyTakesThePermissionsOfTheOriginal)
+{
+    const std::string original = PutFile(In("plan"), "records");
+    for (const fs::perms mode : { fs::perms(0600), fs::perms(0640), fs::perms(0664) }) {
+        fs::permissions(original, mode);
+        const std::string copy = In("copy" + std::to_string(static_cast<int>(mode)));
+        ASSERT_EQ(kit::WriteCopyAtomically(copy, "records", original), B_OK);
+        EXPECT_EQ(fs::status(copy).permissions(), mode);
+    }
+    const mode_t usual = umask(022);
+    EXPECT_EQ(kit::WriteCopyAtomically(In("lonely"), "records", In("missing")), B_OK);
+    umask(usual);
+    EXPECT_EQ(fs::status(In("lonely")).permissions(), fs::perms(0644));
 }

@@ -5,7 +5,10 @@
 #include "kit/storage/ProgramFolder.h"
 #include "kit/storage/Query.h"
 #include "kit/storage/VolumeRoster.h"
+#include "kit/support/PrivateFolder.h"
 #include "tests/kit/storage/StorageTest.h"
+
+#include <pwd.h>
 
 namespace fs = std::filesystem;
 using Files = StorageTest;
@@ -89,6 +92,46 @@ TEST_F(Files, StandardFoldersIgnoreEmptyAndRelativeSettings)
     EXPECT_EQ(path.Path(), In("deep/config"));
     EXPECT_TRUE(fs::is_directory(path.Path()));
     setenv("XDG_CONFIG_HOME", usual.c_str(), 1);
+}
+
+TEST_F(Files, TheTemporaryFolderIsTheUsersOwn)
+{
+    const std::string runtime = getenv("XDG_RUNTIME_DIR");
+    const std::string shared = getenv("TMPDIR");
+    std::string folder;
+    EXPECT_EQ(kit::UseTemporaryFolder(folder), B_OK);
+    EXPECT_EQ(folder, runtime + "/harvetone");
+    EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+
+    unsetenv("XDG_RUNTIME_DIR");
+    setenv("TMPDIR", Folder().c_str(), 1);
+    const std::string user = getpwuid(geteuid())->pw_name;
+    EXPECT_EQ(kit::UseTemporaryFolder(folder), B_OK);
+    EXPECT_EQ(folder, In("harvetone-" + user));
+    EXPECT_EQ(kit::DirectoryPath(B_SYSTEM_TEMP_DIRECTORY), folder);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    setenv("TMPDIR", shared.c_str(), 1);
+}
+
+// Another user may make the folder's name in a shared folder first, or be let in later.
+TEST_F(Files, APrivateFolderThatIsNotPrivateIsRefused)
+{
+    fs::create_directory(In("open"));
+    fs::permissions(In("open"), fs::perms(0750));
+    fs::create_directory(In("elsewhere"), Folder());
+    fs::permissions(In("elsewhere"), fs::perms(0700));
+    fs::create_directory_symlink(In("elsewhere"), In("link"));
+    PutFile(In("file"), "");
+    const std::pair<const char*, status_t> cases[]
+        = { { "new", B_OK }, { "elsewhere", B_OK }, { "open", B_FOLDER_NOT_PRIVATE }, { "link", B_FOLDER_NOT_PRIVATE },
+              { "file", B_FOLDER_NOT_PRIVATE }, { "missing/new", B_ENTRY_NOT_FOUND } };
+    for (const auto& [name, status] : cases)
+        EXPECT_EQ(kit::MakePrivateFolder(In(name)), status) << name;
+    EXPECT_EQ(fs::status(In("new")).permissions(), fs::perms::owner_all);
+
+    if (chown(In("elsewhere").c_str(), geteuid() + 1, getegid()) != 0)
+        GTEST_SKIP() << "only root can give a folder to another user";
+    EXPECT_EQ(kit::MakePrivateFolder(In("elsewhere")), B_FOLDER_NOT_PRIVATE);
 }
 
 TEST_F(Files, TheProgramFolderIsTheExecutablesOrASeededOne)
