@@ -2,8 +2,8 @@
 // the timeline re-plans her row, the statistics window's chart of illness follows, and once the orders have been
 // moved as early as they can go, the HTML order table shows that none of hers comes before her return.
 
-#include "base/Paths.h"
 #include "tests/e2e/JourneyFixture.h"
+#include "tests/support/FakeProgram.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/TestProject.h"
 #include "tests/support/Wait.h"
@@ -11,7 +11,6 @@
 
 #include <gmock/gmock.h>
 
-#include <filesystem>
 #include <regex>
 
 namespace {
@@ -78,7 +77,7 @@ protected:
                     names.push_back(order->name);
             }
         }
-        const std::string page = FileContents(TemporaryFilePath("userdefout.html"));
+        const std::string page = FileContents(fTable);
         std::map<std::string, std::string> dates;
         const std::regex day(R"(\d{4}/\d{2}/\d{2})");
         for (const std::string& name : names) {
@@ -93,6 +92,9 @@ protected:
         return dates;
     }
 
+    // The table is handed to the desktop, which opens it in a browser.
+    const FakeProgram fBrowser { "xdg-open" };
+    std::string fTable;
     WindowId fCalendar = 0;
     WindowId fStatistics = 0;
 };
@@ -127,10 +129,11 @@ TEST_F(IllnessJourney, AWeekOfIllnessReplansTheTimelineTheChartAndTheOrderTable)
     session.Focus(fCalendar);
     session.Key("F2");
     ASSERT_TRUE(WaitUntil([&] { return Timeline() != replanned; })) << "F2 moves nothing";
-    const std::string table = TemporaryFilePath("userdefout.html");
-    std::filesystem::remove(table);
     session.Key("ctrl+b");
-    ASSERT_TRUE(WaitUntil([&] { return FileContents(table).find("</HTML>") != std::string::npos; }));
+    const std::vector<std::string> opened = fBrowser.WaitForCall();
+    ASSERT_FALSE(opened.empty());
+    fTable = opened.back();
+    ASSERT_TRUE(WaitUntil([&] { return FileContents(fTable).find("</HTML>") != std::string::npos; }));
     ASSERT_NO_FATAL_FAILURE(SaveAndQuit(program, fCalendar, project, "[IL]"));
 
     EXPECT_THAT(

@@ -5,14 +5,13 @@
 
 #include "kit/storage/Node.h"
 #include "tests/e2e/JourneyFixture.h"
+#include "tests/support/FakeProgram.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/TestProject.h"
 #include "tests/support/Wait.h"
 #include "timeline/TimelineGeometry.h"
 
 #include <gmock/gmock.h>
-
-#include <filesystem>
 
 namespace {
 
@@ -84,16 +83,6 @@ void PutContact(const std::string& name, const std::string& email, const std::st
     contact.WriteAttrString("META:name", name);
     contact.WriteAttrString("META:email", email);
     contact.WriteAttrString("META:group", group);
-}
-
-// Stands in for the desktop's notification service and keeps what it was asked to show.
-std::string InstallNotificationService()
-{
-    const std::string log = SandboxPath("notifications");
-    const std::string script = PutFile(
-        SandboxPath("bin/notify-send"), "#!/bin/sh\nprintf '%s|' \"$@\" >> " + log + "\necho >> " + log + "\n");
-    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
-    return log;
 }
 
 class NewProjectJourney : public Journey, public testing::WithParamInterface<std::string> {
@@ -276,7 +265,8 @@ protected:
     WindowId fCalendar = 0;
     WindowId fWorker = 0;
     WindowId fOrder = 0;
-    const std::string fNotifications = InstallNotificationService();
+    // The desktop's notification service, which keeps what it was asked to show.
+    const FakeProgram fNotifications { "notify-send" };
 };
 
 TEST_P(NewProjectJourney, PlansANewProjectAndFindsTheSamePlanAfterARestart)
@@ -295,9 +285,11 @@ TEST_P(NewProjectJourney, PlansANewProjectAndFindsTheSamePlanAfterARestart)
     session.Focus(fCalendar);
     session.Key("KP_Add");
     if (IsSecondEdition()) {
-        EXPECT_TRUE(WaitUntil([&] { return FileContents(fNotifications).find("min. Offset") != std::string::npos; }));
+        const std::vector<std::string> notice = fNotifications.WaitForCall();
+        EXPECT_THAT(notice, testing::Contains(HasSubstr("min. Offset")));
     } else {
         ASSERT_NO_FATAL_FAILURE(AnswerAlert());
+        EXPECT_TRUE(fNotifications.Calls().empty());
     }
     const std::string planned = CalendarRows();
     session.Focus(fCalendar);
