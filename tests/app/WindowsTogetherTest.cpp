@@ -10,6 +10,7 @@
 #include "kit/testing/MenuDriver.h"
 #include "model/Order.h"
 #include "model/STOrder.h"
+#include "model/STWorker.h"
 #include "tests/app/RunningProgram.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +101,43 @@ TEST_F(WindowsTogether, EveryToolWindowHandsOnItsFunctionKeysAndClosesOnEscape)
         kit::driver::Settle();
         EXPECT_EQ(Titled(title), nullptr) << title;
     }
+}
+
+// The order window's bars name their workers, and follow when the worker window renames one.
+TEST_F(WindowsTogether, ABarShowsTheNameThatItsWorkerIsGivenInTheWorkerWindow)
+{
+    OpenSample();
+    // The first order, the shop counter, has a bar of Martin's, the first worker, whom the worker window shows next.
+    Post('WQOO');
+    Post('GROW');
+    Post('WQWO');
+    BMessage martin('WUIx');
+    martin.AddInt32("worker", 0);
+    Post(martin);
+    BWindow* order = Titled("Order: ");
+    BWindow* worker = Titled("Capacity: ");
+    ASSERT_TRUE(order && worker);
+    const auto bars = [&] {
+        const auto screen = kit::driver::Screenshot(order);
+        return std::string(static_cast<const char*>(screen->Bits()), screen->BitsLength());
+    };
+    const std::string before = bars();
+
+    BView* name = nullptr;
+    {
+        const BAutolock lock(worker);
+        name = worker->FindView("wnam");
+    }
+    ASSERT_NE(name, nullptr);
+    kit::driver::Click(kit::driver::Spot(name));
+    kit::driver::PressChar(worker, 'a', B_COMMAND_KEY);
+    kit::driver::Type(worker, "Martin H.\n");
+    kit::driver::Settle();
+    {
+        const ProjectLock lock;
+        ASSERT_EQ(STWorker::getSTWorker()->GetWorker(0)->name, "Martin H.");
+    }
+    EXPECT_TRUE(bars() != before) << "the bar still shows the old name";
 }
 
 } // namespace
