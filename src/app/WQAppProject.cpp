@@ -119,6 +119,8 @@ void WQApp::SaveWithName(const BMessage* request)
     QuitWindow(kOrderWindow);
     QuitWindow(kWorkerWindow);
     RetitleCalendar();
+    // The finance window names the project too.
+    SendCode(kFinanceWindow, 'Oyes');
     for (uint32 code : { 'SCLF', 'WQWO', 'WQOO', 'WB_A' })
         PostMessage(code);
 }

@@ -12,6 +12,7 @@
 #include "model/STOrder.h"
 #include "model/STWorker.h"
 #include "tests/app/RunningProgram.h"
+#include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,25 @@ TEST_F(WindowsTogether, ABarShowsTheNameThatItsWorkerIsGivenInTheWorkerWindow)
         ASSERT_EQ(STWorker::getSTWorker()->GetWorker(0)->name, "Martin H.");
     }
     EXPECT_TRUE(bars() != before) << "the bar still shows the old name";
+}
+
+// The windows that name the project follow it to its new name.
+TEST_F(WindowsTogether, SavedUnderANewNameTheProjectIsCalledSoInEveryWindow)
+{
+    OpenSample();
+    for (const uint32 open : { 'WQWO', 'WQOO', 'TART', 'WQMO' })
+        Post(open);
+    const entry_ref folder(HomePath("work").c_str());
+    BMessage saveAs('SAS_');
+    saveAs.AddRef("directory", &folder);
+    saveAs.AddString("name", "Workshop.hvn");
+    Post(saveAs);
+
+    for (const char* title : { "Capacity: ", "Order: ", "Statistic: ", "Finances: " }) {
+        const BWindow* window = Titled(title);
+        ASSERT_NE(window, nullptr) << title;
+        EXPECT_EQ(window->Title(), title + std::string("Workshop"));
+    }
 }
 
 } // namespace
