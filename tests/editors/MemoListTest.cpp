@@ -104,6 +104,18 @@ TEST_F(MemoListTest, ShowsEachLineWithoutItsAmountAndTheFieldsOfTheLineEdited)
     EXPECT_TRUE(Enabled("fko"));
 }
 
+TEST_F(MemoListTest, TheCurrencyFieldStaysInsideThePageOfAWindowOfItsLeastWidth)
+{
+    ShowWardrobeMemos();
+    Locked([&] {
+        const BRect page = fPage->Bounds();
+        const BRect field = Find<EMenuField>("mny")->Frame();
+        EXPECT_LE(field.right, page.right - 2);
+        EXPECT_GE(field.left, Find<TIOView>("fko")->Frame().right);
+        EXPECT_GE(field.Width() - Find<EMenuField>("mny")->Divider(), BFont(be_plain_font).StringWidth("EUR - Euro"));
+    });
+}
+
 TEST_F(MemoListTest, NewLinesAmountsAndCurrenciesAreWrittenIntoTheOrder)
 {
     ShowWardrobeMemos();
