@@ -186,7 +186,8 @@ void ZivuvivWindow::BuildTextFields(BView* panel)
     fAlias->SetDivider(divider);
     fCostCentre = new BTextControl(BRect(72, 50, right - kFieldsRightMargin, 67), "wkst", Tr("CostCenter"), "",
         new BMessage('WO_K'), B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP);
-    fCostCentre->SetDivider(divider);
+    // Translated, "CostCenter" can be the longer label.
+    fCostCentre->SetDivider(std::max(divider, panel->StringWidth(Tr("CostCenter")) + 10));
     for (BTextControl* field : { fName, fAlias, fCostCentre }) {
         field->SetModificationMessage(new BMessage(kNamesTyped));
         panel->AddChild(field);
