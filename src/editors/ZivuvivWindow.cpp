@@ -30,6 +30,7 @@
 #include "widgets/FlagPopup.h"
 #include "widgets/FlipView.h"
 #include "widgets/TIOView.h"
+#include "widgets/WindowKeys.h"
 #include "widgets/XButton.h"
 #include "widgets/clView.h"
 
@@ -147,6 +148,7 @@ void ZivuvivWindow::BuildControls(float menuBottom)
     fPanel->SetHighColor(backcolor);
     fPanel->SetFontSize(FO_SIZE);
     AddChild(fPanel);
+    PassWindowKeys(fPanel, kKeyFromWorkerWindow);
 
     BuildTextFields(fPanel);
     BuildInfoLabels(fPanel);

@@ -116,6 +116,17 @@ TEST_F(MemoListTest, TheCurrencyFieldStaysInsideThePageOfAWindowOfItsLeastWidth)
     });
 }
 
+TEST_F(MemoListTest, EscapeClosesTheWindowAlsoWhileAMemoIsEdited)
+{
+    ShowWardrobeMemos();
+    Edit(0);
+    ASSERT_TRUE(Locked([&] { return Window()->CurrentFocus() == Memo(0); }));
+    kit::driver::PressKey(Window(), B_ESCAPE_KEY);
+    kit::driver::Settle();
+    for (BWindow* window : kit::driver::VisibleWindows())
+        EXPECT_EQ(dynamic_cast<OrderWindow*>(window), nullptr);
+}
+
 TEST_F(MemoListTest, NewLinesAmountsAndCurrenciesAreWrittenIntoTheOrder)
 {
     ShowWardrobeMemos();

@@ -145,6 +145,18 @@ TEST_F(WorkerWindowTest, TypedTextStaysWithTheWorkerItWasTypedFor)
     EXPECT_EQ(routed.With('WBRO').at(0).GetInt32("xworker", -1), 2);
 }
 
+TEST_F(WorkerWindowTest, EscapeClosesTheWindowAlsoWhileATextFieldHasTheFocus)
+{
+    OpenProject(kWorkerProject);
+    OpenWindow();
+    kit::driver::Click({ Find("wnam"), BPoint(20, 10) });
+    ASSERT_TRUE(Locked([&] { return Window()->CurrentFocus() != nullptr; }));
+    kit::driver::PressKey(Window(), B_ESCAPE_KEY);
+    kit::driver::Settle();
+    for (BWindow* window : kit::driver::VisibleWindows())
+        EXPECT_EQ(dynamic_cast<ZivuvivWindow*>(window), nullptr);
+}
+
 TEST_F(WorkerWindowTest, TheGermanLabelsOfTheTextFieldsAreNotCut)
 {
     QJLabel::getQJLabel()->LoadDbLangFile(ScanLanguageFolder("Harvetone").files.front());
