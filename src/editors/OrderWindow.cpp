@@ -28,6 +28,7 @@
 #include "widgets/FlipView.h"
 #include "widgets/MenuItems.h"
 #include "widgets/TIOView.h"
+#include "widgets/WindowKeys.h"
 #include "widgets/XButton.h"
 #include "widgets/clView.h"
 
@@ -99,6 +100,7 @@ OrderWindow::OrderWindow(BRect frame)
     fBox->SetLowColor(backcolor);
     fBox->SetHighColor(backcolor);
     AddChild(fBox);
+    PassWindowKeys(fBox, kKeyFromOrderWindow);
 
     const float menuHeight = MenuBarHeight();
     BuildControls(menuHeight);
