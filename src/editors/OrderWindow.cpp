@@ -503,7 +503,7 @@ void OrderWindow::StripChanged()
 {
     CloseEditorFields();
     if (fMenuBar)
-        SetItemTo(fMenuBar, 'OPCL', nullptr, fStrip->IsExpanded(), "OrderWindow", false);
+        SetItemTo(fMenuBar, 'OPCL', nullptr, fStrip->IsExpanded() && memo_mode == 0, "OrderWindow", false);
 }
 
 void OrderWindow::SetCaptions()
