@@ -1,5 +1,6 @@
 #include "kit/interface/MenuTracker.h"
 
+#include "kit/backend/WindowPort.h"
 #include "kit/interface/MenuLock.h"
 #include "kit/interface/MenuPane.h"
 #include "kit/interface/Screen.h"
@@ -97,6 +98,9 @@ void MenuTracker::DispatchMessage(BMessage* message, BHandler* handler)
 {
     if (IsQuitting())
         return;
+    // The port holds back the moves that follow one it has not seen taken, so each is taken here as a window takes
+    // its input, or the pointer would move the selection once and then no more.
+    fPort->AcceptInput(*message);
     const BPoint where = message->GetPoint("screen_where", fPointer);
     switch (message->what) {
     case B_MOUSE_MOVED:

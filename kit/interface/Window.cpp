@@ -26,6 +26,13 @@ namespace {
 
 // X11 keeps coordinates in 16 bits.
 constexpr int kFarthest = 16000;
+// What a window manager's title bar takes above a window, as Openbox and the usual themes draw it.
+constexpr float kTitleRoom = 24;
+
+bool HasTitleBar(window_look look)
+{
+    return look == B_TITLED_WINDOW_LOOK || look == B_DOCUMENT_WINDOW_LOOK || look == B_FLOATING_WINDOW_LOOK;
+}
 
 window_look LookOf(window_type type)
 {
@@ -123,8 +130,11 @@ void BWindow::Show()
     const BAutolock lock(this);
     if (!lock.IsLocked())
         return;
-    if (fHideCount > 0 && --fHideCount == 0)
+    if (fHideCount > 0 && --fHideCount == 0) {
+        const BRect frame = kit::FrameOnScreen(Frame(), BScreen(this).Frame(), HasTitleBar(Look()) ? kTitleRoom : 0);
+        MoveTo(frame.LeftTop());
         Desktop::Get().Show(*fPort, { fOwner, fOwnedByMainWindow });
+    }
     Run();
 }
 

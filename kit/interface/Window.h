@@ -16,6 +16,7 @@ class BView;
 
 namespace kit {
 class KeyRouter;
+class MenuTracker;
 class MouseRouter;
 class NativeWindow;
 class WindowPort;
@@ -154,6 +155,7 @@ private:
     friend class BBitmap;
     friend class BView;
     friend class kit::KeyRouter;
+    friend class kit::MenuTracker;
 
     // The hidden window of a bitmap that accepts views.
     explicit BWindow(BBitmap& bitmap);

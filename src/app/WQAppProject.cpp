@@ -119,6 +119,8 @@ void WQApp::SaveWithName(const BMessage* request)
     QuitWindow(kOrderWindow);
     QuitWindow(kWorkerWindow);
     RetitleCalendar();
+    // The finance window names the project too.
+    SendCode(kFinanceWindow, 'Oyes');
     for (uint32 code : { 'SCLF', 'WQWO', 'WQOO', 'WB_A' })
         PostMessage(code);
 }
@@ -180,8 +182,9 @@ void WQApp::DoWithOrder(const BMessage* message)
             ChangeMinimumGap(-1);
         break;
     case 'OADD':
-        orders->AddOrder();
+        // The window opens first, so that the notice naming the new order finds it.
         PostMessage('WQOO');
+        orders->AddOrder();
         break;
     case 'O+TF':
         orders->AddOrderTemplate(message);

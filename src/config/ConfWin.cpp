@@ -18,6 +18,7 @@
 #include "settings/Settings.h"
 #include "widgets/EBox.h"
 #include "widgets/EStringItem.h"
+#include "widgets/WindowKeys.h"
 
 namespace {
 
@@ -95,6 +96,7 @@ void ConfWin::BuildPageArea()
     fPageArea->SetViewColor(backcolor);
     fPageArea->SetFontSize(kFontSize);
     AddChild(fPageArea);
+    PassWindowKeys(fPageArea, kKeyFromPreferencesWindow);
 
     fHint = new BStringView(BRect(60, 14, 300, 30), "hint", " select...");
     fHint->SetFont(be_bold_font);

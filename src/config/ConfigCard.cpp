@@ -9,6 +9,7 @@
 #include "config/KurzarbeitView.h"
 #include "config/NameInView.h"
 #include "config/UdaysView.h"
+#include "kit/interface/KeyCodes.h"
 #include "kit/interface/StringView.h"
 #include "kit/support/Trace.h"
 #include "model/ProjectNames.h"
@@ -159,10 +160,17 @@ void ConfigCard::Show()
         Activate();
 }
 
+// The card has no close box, so Escape does what its Close or Cancel button does, also while a field has the focus.
 void ConfigCard::DispatchMessage(BMessage* message, BHandler* handler)
 {
     ProjectLock lock;
-    BWindow::DispatchMessage(message, handler);
+    if (message->what != B_KEY_DOWN || message->GetInt32("key") != B_ESCAPE_KEY) {
+        BWindow::DispatchMessage(message, handler);
+        return;
+    }
+    if (!sFirstKeySeen)
+        LookByOpen(message);
+    PostMessage(fName ? 'N_CA' : '__OK');
 }
 
 void ConfigCard::MessageReceived(BMessage* message)

@@ -43,8 +43,10 @@ BRect DetailsGrid::HeadlineFrame(int column, float y) const
         return { L, y, R - 140, y + 16 };
     case 2:
         return { R - 135, y + 3, R, y + 16 };
+    // The headlines of the weekdays are right-aligned; the margin that the fields keep at the left leaves too
+    // little room for the week's title in the window's least width.
     case 20:
-        return { L + 10, y, L + Q, y + 16 };
+        return { L, y, L + Q, y + 16 };
     case 21:
     case 22:
     case 23: {

@@ -35,6 +35,8 @@ constexpr rgb_color kTitleColor { 10, 10, 10, 255 };
 constexpr float kMemoHeight = 50;
 constexpr float kMemoGap = 4;
 constexpr float kMemoNarrowing = 26;
+constexpr float kCurrencyLeft = 235;
+constexpr float kCurrencyWidth = 320;
 // The pop-up moves a currency chosen from below its first favourites up to the top.
 constexpr int32 kFirstMovedPosition = 5;
 
@@ -73,7 +75,10 @@ Material2Tank::Material2Tank(BRect frame)
 
     fCurrencyMenu = new BPopUpMenu("n/a", true, true);
     STMoney::getSTMoney()->FillMoneyPopUp(fCurrencyMenu, 'MT_w', false);
-    fCurrencyField = new EMenuField(BRect(235, height - 26, 235 + 320, height + 2), "mny", Tr(w_labs, 18),
+    // In an order window of its least width the page is narrower than the field would reach, which then lost its
+    // frame and the name of its currency at the page's edge.
+    const float currencyRight = std::min(kCurrencyLeft + kCurrencyWidth, width - 4);
+    fCurrencyField = new EMenuField(BRect(kCurrencyLeft, height - 26, currencyRight, height + 2), "mny", Tr(w_labs, 18),
         fCurrencyMenu, true, B_FOLLOW_LEFT | B_FOLLOW_BOTTOM);
     AddChild(fCurrencyField);
 

@@ -28,6 +28,7 @@
 #include "widgets/FlipView.h"
 #include "widgets/MenuItems.h"
 #include "widgets/TIOView.h"
+#include "widgets/WindowKeys.h"
 #include "widgets/XButton.h"
 #include "widgets/clView.h"
 
@@ -99,6 +100,7 @@ OrderWindow::OrderWindow(BRect frame)
     fBox->SetLowColor(backcolor);
     fBox->SetHighColor(backcolor);
     AddChild(fBox);
+    PassWindowKeys(fBox, kKeyFromOrderWindow);
 
     const float menuHeight = MenuBarHeight();
     BuildControls(menuHeight);
@@ -254,14 +256,14 @@ void OrderWindow::BuildStrip(float y0)
         { "ofwd", Tr(butlab, 6), 'OFWD', XButton::kIconForward },
     };
     float top = 23;
-    for (const Button& spec : buttons) {
+    for (const Button& entry : buttons) {
         top += but_h;
-        auto* button = new XButton(BRect(4, top, 4 + BU_breite, top + but_h), spec.name, spec.label,
-            BMessage(spec.code), B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW);
-        button->SetBitmap(spec.icon);
+        auto* button = new XButton(BRect(4, top, 4 + BU_breite, top + but_h), entry.name, entry.label,
+            BMessage(entry.code), B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW);
+        button->SetBitmap(entry.icon);
         button->ResizeTo(BU_breite, but_h);
         fStrip->AddChild(button);
-        if (spec.code == 'O2dt')
+        if (entry.code == 'O2dt')
             fModeButton = button;
         top += 3;
     }
@@ -501,7 +503,7 @@ void OrderWindow::StripChanged()
 {
     CloseEditorFields();
     if (fMenuBar)
-        SetItemTo(fMenuBar, 'OPCL', nullptr, fStrip->IsExpanded(), "OrderWindow", false);
+        SetItemTo(fMenuBar, 'OPCL', nullptr, fStrip->IsExpanded() && memo_mode == 0, "OrderWindow", false);
 }
 
 void OrderWindow::SetCaptions()

@@ -142,7 +142,8 @@ void OrderWindow::ZeigeOrder(int32 index, int, const BMessage* message)
 void OrderWindow::SetEnabledForUser()
 {
     if (fMenuBar) {
-        const bool expanded = fStrip->IsExpanded();
+        // The memo page has no picture to copy.
+        const bool expanded = fStrip->IsExpanded() && memo_mode == 0;
         SetItemTo(fMenuBar, 'OPCL', nullptr, expanded, "OrderWindow", false);
         SetItemTo(fMenuBar, 'OADD', nullptr, true, "OrderWindow", false);
         SetItemTo(fMenuBar, 'ODel', nullptr, true, "OrderWindow", false);
@@ -237,6 +238,9 @@ void OrderWindow::InputRules(const BMessage* message)
     }
     if (!changed)
         return;
+    // The check keeps an order without subjobs a preview, and the field says so again.
+    if (BMenuItem* item = fStatusMenu->ItemAt(order->status))
+        item->SetMarked(true);
     fLayout->VisOrderStat(order->status);
     fLayout->Invalidate();
     order->SendToCal();

@@ -30,6 +30,7 @@
 #include "widgets/FlagPopup.h"
 #include "widgets/FlipView.h"
 #include "widgets/TIOView.h"
+#include "widgets/WindowKeys.h"
 #include "widgets/XButton.h"
 #include "widgets/clView.h"
 
@@ -147,6 +148,7 @@ void ZivuvivWindow::BuildControls(float menuBottom)
     fPanel->SetHighColor(backcolor);
     fPanel->SetFontSize(FO_SIZE);
     AddChild(fPanel);
+    PassWindowKeys(fPanel, kKeyFromWorkerWindow);
 
     BuildTextFields(fPanel);
     BuildInfoLabels(fPanel);
@@ -186,7 +188,8 @@ void ZivuvivWindow::BuildTextFields(BView* panel)
     fAlias->SetDivider(divider);
     fCostCentre = new BTextControl(BRect(72, 50, right - kFieldsRightMargin, 67), "wkst", Tr("CostCenter"), "",
         new BMessage('WO_K'), B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP);
-    fCostCentre->SetDivider(divider);
+    // Translated, "CostCenter" can be the longer label.
+    fCostCentre->SetDivider(std::max(divider, panel->StringWidth(Tr("CostCenter")) + 10));
     for (BTextControl* field : { fName, fAlias, fCostCentre }) {
         field->SetModificationMessage(new BMessage(kNamesTyped));
         panel->AddChild(field);

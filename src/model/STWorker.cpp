@@ -169,7 +169,8 @@ void STWorker::AddWorker()
 
 void STWorker::AddWorkerZgr(std::unique_ptr<Worker> worker)
 {
-    worker->AllDaysTable();
+    // Its day table, and the flag and home-region mark that a worker read from a file has.
+    worker->NewRegion(worker->region, false);
     fWorkers.push_back(std::move(worker));
     fsValid = false;
     AnnounceAddedWorkers();

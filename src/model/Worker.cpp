@@ -113,12 +113,17 @@ void Worker::NewWName(const std::string& text)
     notice.AddString("informer", "newName");
     notice.AddInt32("xworker", workers ? workers->FindWorkerNrOverID(id) : kIndexNotFound);
     PostToApp(notice);
+    // The order window's bars name their workers.
+    PostToApp('OSAM');
 }
 
 void Worker::NewWAlia(const std::string& text)
 {
+    const bool changed = text != alias;
     alias = text;
     hasPeople = CheckLocalPeople();
+    if (changed)
+        PostToApp('OSAM');
 }
 
 void Worker::NewWKstl(const std::string& text, bool rebuildCostCenters)

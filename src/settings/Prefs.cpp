@@ -166,6 +166,11 @@ void Prefs::ReadAll()
     }
 
     WBAR_H = static_cast<float>(bar_height);
+    WidenPreferencesFrame();
+}
+
+void Prefs::WidenPreferencesFrame()
+{
     c_win_rect.right = std::max(c_win_rect.right, c_win_rect.left + kMinPreferencesWidth);
 }
 
@@ -176,9 +181,12 @@ bool Prefs::Save()
 
 bool Prefs::SaveWin()
 {
-    // The preferences window cannot be resized, and always comes back at this place.
+    // The preferences window cannot be resized, and always comes back at this place. The frame in memory is widened
+    // as the stored one is when it is read, or the pages of a window opened next would not fit it.
     c_win_rect = BRect(110, 125, 660, 328);
-    return PutAllKeys(*this, Written::BySaveWin);
+    const bool written = PutAllKeys(*this, Written::BySaveWin);
+    WidenPreferencesFrame();
+    return written;
 }
 
 template <typename Value> bool Prefs::GetValue(const char* key, type_code type, Value& field, const Value& defaultValue)

@@ -105,6 +105,8 @@ public:
 private:
     void OpenFile();
     void ReadAll();
+    // A preferences window narrower than this leaves the colour control outside its page.
+    void WidenPreferencesFrame();
 
     template <typename Value> bool GetValue(const char* key, type_code type, Value& field, const Value& defaultValue);
     bool WriteDefault(const char* key, type_code type, std::string_view bytes);

@@ -99,6 +99,13 @@ struct SubjobRow {
     float unit;
 };
 
+// The hours at both ends of a subjob row take this much of its halves, so that no box runs under them. A thousand
+// hours and more in one row may still reach the outermost box.
+float HoursRoom(const ChartCanvas& view)
+{
+    return view.StringWidth("000:00 h") + 7;
+}
+
 SubjobRow BeginSubjobRow(const tpiece* piece, ChartSheet& sheet, BRect row, int32 maxCount, int32 kind)
 {
     BRect area = row;
@@ -107,7 +114,8 @@ SubjobRow BeginSubjobRow(const tpiece* piece, ChartSheet& sheet, BRect row, int3
     sheet.view.SetHighColor(kind == kOrderChart ? OrderRowColor(piece->order.Get()) : RowBackground());
     sheet.view.FillRect(area);
     const float centre = (area.left + area.right) / 2;
-    const float unit = maxCount > 0 ? area.Width() / 2 / maxCount : 0;
+    const float boxes = std::max(area.Width() / 2 - HoursRoom(sheet.view), 0.0f);
+    const float unit = maxCount > 0 ? boxes / maxCount : 0;
     return { area, centre, unit };
 }
 
@@ -118,6 +126,16 @@ void EndSubjobRow(ChartCanvas& view, const SubjobRow& row, TInt ready, TInt open
     view.SetHighColor(kChartTextColor);
     view.DrawString(TInt2str(ready) + " h", BPoint(row.area.left + 5, row.area.bottom - 2));
     DrawRightAligned(view, TInt2str(open) + " h", row.area.right - 3, row.area.bottom - 2);
+}
+
+// A month's share with as many decimals as its cell has room for; in a narrow chart the texts ran into each other.
+std::string MonthShare(const ChartCanvas& view, float percent, float room)
+{
+    for (const std::string& text : { StringPrintf("%5.2f", percent), StringPrintf("%.1f", percent) }) {
+        if (view.StringWidth(text) <= room)
+            return text;
+    }
+    return StringPrintf("%.0f", percent);
 }
 
 struct PieSlice {
@@ -324,7 +342,8 @@ void IllnessInfo(
 {
     ChartCanvas& view = sheet.view;
     const float centre = (area.left + area.right) / 2;
-    const float half = centre - 10;
+    // The longest bars end before the day counts at the ends.
+    const float half = std::max(centre - 10 - view.StringWidth("000") - 7, 0.0f);
     const float top = area.top + 2;
     const float bottom = area.bottom - 2;
 
@@ -371,7 +390,11 @@ void ShortWorkInfo(const tpiece* piece, ChartCanvas& view, BRect area)
                 tint_color(uc_KAD, kTintLight));
         }
         view.SetHighColor(some ? kShortWorkText : kChartTextColor);
-        view.DrawString(StringPrintf("%5.2f", percent), BPoint(index * month + 15, area.bottom - 3));
+        // A text too wide for its place moves left as far as the month's line, but not over the next one.
+        const float cellLeft = index * month + 10;
+        const std::string text = MonthShare(view, percent, month - 6);
+        const float x = std::max(cellLeft + 1, std::min(cellLeft + 5, cellLeft + month - 1 - view.StringWidth(text)));
+        view.DrawString(text, BPoint(x, area.bottom - 3));
     }
     view.SetHighColor(kChartTextColor);
 }

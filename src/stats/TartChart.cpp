@@ -122,14 +122,20 @@ ChartSizing TartChart::Draw(int32 chart, const ChartTitle* title)
     }
 }
 
+// A long project name is cut where the chart's name begins, which a narrow window would otherwise draw over it.
 void TartChart::DrawTitle(const ChartTitle& title)
 {
     fView.SetHighColor(kChartTextColor);
-    fView.SetFontSize(12);
-    fView.DrawString(title.project, BPoint(20, 15));
     fView.SetFontSize(10);
     const std::string text = title.label + "  " + title.timeStamp;
-    fView.DrawString(text, BPoint(Right() - (fView.StringWidth(text) + 10), 15));
+    const float textLeft = Right() - (fView.StringWidth(text) + 10);
+
+    fView.SetFontSize(12);
+    std::string project = title.project;
+    fView.Font().TruncateString(&project, B_TRUNCATE_END, std::max(textLeft - 30, 0.0f));
+    fView.DrawString(project, BPoint(20, 15));
+    fView.SetFontSize(10);
+    fView.DrawString(text, BPoint(textLeft, 15));
 }
 
 void TartChart::AddRowLink(BRect row, const tpiece* piece)

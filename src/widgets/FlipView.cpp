@@ -43,6 +43,17 @@ void FlipView::MouseDown(BPoint where)
         Toggle();
 }
 
+// The strip takes the focus when it is clicked but has no keys of its own. Its window hears them as it hears the keys
+// that nothing has the focus for, or Escape and the function keys would do nothing after a click on the strip.
+void FlipView::KeyDown(const char* bytes, int32 numBytes)
+{
+    BMessage* key = Window()->CurrentMessage();
+    if (bytes[0] == B_TAB || key == nullptr || key->what != B_KEY_DOWN)
+        BView::KeyDown(bytes, numBytes);
+    else
+        Window()->MessageReceived(key);
+}
+
 void FlipView::Remote()
 {
     Toggle();

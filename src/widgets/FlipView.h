@@ -12,6 +12,7 @@ public:
 
     void Draw(BRect updateRect) override;
     void MouseDown(BPoint where) override;
+    void KeyDown(const char* bytes, int32 numBytes) override;
 
     // Flips as a click does, and posts the message a second time.
     virtual void Remote();

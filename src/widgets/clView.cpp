@@ -11,6 +11,8 @@
 namespace {
 
 constexpr bigtime_t kPauseAfterFlash = 150'000;
+// What the box look's arrow strip and its edge cover at the left.
+constexpr float kArrowStripWidth = 10;
 
 }
 
@@ -86,14 +88,28 @@ void clView::DrawFrame()
 
 void clView::DrawTexts()
 {
-    const BRect bounds = Bounds();
+    const BRect room = TextRoom();
     const std::string text = fPrefix + fText;
     SetFontSize(11);
-    if (bounds.Width() < StringWidth(text))
+    if (room.Width() < StringWidth(text))
         SetFontSize(10);
+    // Beside its arrow strip the box has room for a longer caption, as "Auftragsnr.", only in a smaller size.
+    if (fMode == kBox && room.Width() < StringWidth(text))
+        SetFontSize(9);
 
     SetHighColor(WidgetTextColor(IsEnabled()));
-    DrawString(text, BPoint((bounds.Width() - StringWidth(text)) / 2 + 1, std::ceil(bounds.Height() * 0.74f)));
+    DrawString(
+        text, BPoint(room.left + (room.Width() - StringWidth(text)) / 2 + 1, std::ceil(Bounds().Height() * 0.74f)));
+}
+
+BRect clView::TextRoom() const
+{
+    BRect room = Bounds();
+    if (fMode == kBox) {
+        room.left += kArrowStripWidth;
+        room.right -= 1;
+    }
+    return room;
 }
 
 void clView::MouseDown(BPoint)

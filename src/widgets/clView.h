@@ -36,6 +36,8 @@ public:
 
     const std::string& PrevText() const { return fPrefix; }
     const std::string& Text() const { return fText; }
+    // Where the texts are centred: the whole cell, but for the arrow strip of the box look.
+    BRect TextRoom() const;
 
     // Folds the top-left corner while the control is enabled.
     bool cornerMark = false;

@@ -112,6 +112,20 @@ TEST_F(CardWindowTest, CloseShowsTheWorkerOfTheOffDaysAndIllnessPages)
     }
 }
 
+TEST_F(CardWindowTest, EscapeClosesEveryPageAsItsCloseOrCancelButtonDoes)
+{
+    const std::pair<int32, const char*> cases[]
+        = { { ConfigCard::kOffDaysPage, "WUI! WQTC CCAC" }, { ConfigCard::kShortWorkPage, "WQTC CCAC" },
+              { ConfigCard::kHolidaysPage, "WQTC CCAC" }, { ConfigCard::kNamePage, "WB_A WQTC CCAC" } };
+    for (const auto& [kind, posts] : cases) {
+        OpenCard(kind);
+        Posts().Clear();
+        kit::driver::PressKey(Card(), B_ESCAPE_KEY);
+        EXPECT_EQ(Card(), nullptr) << kind;
+        EXPECT_EQ(Posts().Codes(), posts) << kind;
+    }
+}
+
 TEST_F(CardWindowTest, OnlyTheFirstKeyOfAFreshCardIsTraced)
 {
     TraceLog trace;

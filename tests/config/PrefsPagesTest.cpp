@@ -292,6 +292,20 @@ TEST_F(PrefsPagesTest, TheColourMenuNamesEveryEntryButTheReserve)
     EXPECT_EQ(labels.back(), "CL ShortWork");
 }
 
+// Every window that closes has the preferences store write the window frames first.
+TEST_F(PrefsPagesTest, TheColourControlAndItsPreviewFitTheirPageAfterAnotherWindowClosed)
+{
+    Prefs::getSTPrefs()->SaveWin();
+    Open();
+    ShowPage(kColorsPage);
+    Locked([&] {
+        const BView* control = Window()->FindView("colorControl");
+        const BRect inside = control->Parent()->Bounds().InsetByCopy(2, 2);
+        for (const char* name : { "colorControl", "colorField", "colorPreview" })
+            EXPECT_TRUE(inside.Contains(Window()->FindView(name)->Frame())) << name;
+    });
+}
+
 TEST_F(PrefsPagesTest, TheRegionFieldFollowsTheHolidayBox)
 {
     Open();

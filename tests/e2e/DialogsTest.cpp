@@ -8,8 +8,6 @@
 
 #include <gmock/gmock.h>
 
-#include <regex>
-
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -25,10 +23,11 @@ std::vector<XSession::WindowId> WindowsIn(const kit::Arguments& xprop)
 {
     const std::string output = OutputOf(xprop);
     std::vector<XSession::WindowId> windows;
-    const std::regex number("0x[0-9a-f]+");
-    for (auto found = std::sregex_iterator(output.begin(), output.end(), number); found != std::sregex_iterator();
-         ++found)
-        windows.push_back(std::stoul(found->str(), nullptr, 16));
+    for (size_t start = output.find("0x"); start != std::string::npos; start = output.find("0x", start + 2)) {
+        const size_t end = output.find_first_not_of("0123456789abcdef", start + 2);
+        if (end != start + 2)
+            windows.push_back(std::stoul(output.substr(start, end - start), nullptr, 16));
+    }
     return windows;
 }
 

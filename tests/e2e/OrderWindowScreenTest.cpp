@@ -275,8 +275,11 @@ TEST_F(OrderWindowOnScreen, ASubjobMemosAndALinkMadeInTheWindowAreSavedAndThePic
     Look("order-link-pop-up", 0);
     fSession.Key("Escape");
 
-    // The picture of the layout, from the View menu, comes back from the clipboard as a PNG image.
+    // The picture of the layout, from the View menu, comes back from the clipboard as a PNG image. The menu offers
+    // it once the window shows the layout again.
+    const size_t switches = Count(program, "[OrderWindow]: 'O2dt'");
     fSession.Click(fOrder, kModeButton);
+    ASSERT_TRUE(WaitForMore(program, "[OrderWindow]: 'O2dt'", switches));
     fSession.Click(fOrder, kViewMenu);
     ASSERT_TRUE(fSession.WaitForGrab());
     for (const char* key : { "Down", "Down", "Down", "Down", "Return" })

@@ -47,9 +47,17 @@ TEST(Output, CalendarEndsWithTheChosenDayLeftOnTheClipboard)
     const XSession::WindowId card = session.WaitForWindow("cc_Zgr");
     EXPECT_THAT(OutputOf({ "xprop", "-id", std::to_string(card), "_NET_WM_ICON" }), HasSubstr("32 x 32"));
     session.Focus(card);
-    // March, and the second Wednesday in its grid.
-    session.Click(card, BPoint(285, 88));
-    session.Click(card, BPoint(113, 65));
+    // March, and the second Wednesday in its grid. A click is taken when the card shows it, so Return waits.
+    const auto pixels = [&] {
+        const std::unique_ptr<BBitmap> shot = session.Screenshot(card);
+        const auto* bits = static_cast<const char*>(shot->Bits());
+        return std::string(bits, bits + shot->BitsLength());
+    };
+    for (const BPoint where : { BPoint(285, 88), BPoint(113, 65) }) {
+        const std::string before = pixels();
+        session.Click(card, where);
+        ASSERT_TRUE(WaitUntil([&] { return pixels() != before; })) << where.x << ", " << where.y;
+    }
     session.Key("Return");
     ASSERT_EQ(program.Wait(), 0) << program.Output();
 

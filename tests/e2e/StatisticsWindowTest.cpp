@@ -21,6 +21,9 @@ constexpr float kEntryPitch = 18;
 constexpr BRect kChartArea(172, 8, 538, 280); // of a window at its least size
 constexpr BPoint kFirstRow(300, 41);
 constexpr int32 kCharts = 15;
+// The calendar's button of the order window, and the order window's menu.
+constexpr BPoint kOrderButton(85, 38);
+constexpr BPoint kOrderWindowMenu(28, 9);
 
 class StatisticsWindow : public testing::Test {
 protected:
@@ -97,6 +100,41 @@ TEST_F(StatisticsWindow, ShowsEveryChartAndSelectsWhatIsClicked)
     EXPECT_TRUE(XSession::WaitForOutput(*fProgram, "TartLnk SendMsg DEL TartWin"));
     EXPECT_THAT(fProgram->Output(), testing::Not(HasSubstr("TartWin ?")));
     EXPECT_THAT(fProgram->Output(), testing::Not(HasSubstr("TartView ?")));
+}
+
+// The order bars follow the order window: the order chosen on the chart and deleted there leaves the chart at once.
+TEST_F(StatisticsWindow, AnOrderDeletedInTheOrderWindowLeavesTheChartShown)
+{
+    ASSERT_NO_FATAL_FAILURE(Show(7));
+    fSession.Xdotool({ "windowmove", "--sync", std::to_string(fWindow), "1030", "0" });
+    fSession.Focus(fMain);
+    fSession.Click(fMain, kOrderButton);
+    const auto order = fSession.WaitForWindow("Order: Joinery");
+    fSession.Xdotool({ "windowmove", "--sync", std::to_string(order), "0", "300" });
+
+    // The first bar is the first order's, which the click shows in the order window.
+    fSession.Focus(fWindow);
+    fSession.Click(fWindow, kFirstRow);
+    ASSERT_TRUE(XSession::WaitForOutput(*fProgram, "[OrderWindow]: 'OUIx'"));
+    const std::string chart = ChartPixels();
+    fSession.Focus(order);
+    fSession.Click(order, kOrderWindowMenu);
+    ASSERT_TRUE(WaitUntil([&] { return !fSession.PopUps().empty(); }));
+    for (const char* key : { "Down", "Down", "Down", "Down", "Return" })
+        fSession.Key(key);
+    fSession.Focus(fSession.WaitForWindow("-----aA-----"));
+    fSession.Key("Return");
+    ASSERT_TRUE(XSession::WaitForOutput(*fProgram, "OW DeleteOneOrder Shop counter"));
+
+    EXPECT_TRUE(WaitUntil([&] { return fSession.FrameOf(fWindow).Height() == 19 * 18 + 75; }));
+    EXPECT_TRUE(WaitUntil([&] { return ChartPixels() != chart; })) << "the chart keeps the deleted order";
+    Keep("chart_after_delete");
+    fSession.Click(fWindow, kFirstRow);
+    fSession.Focus(fWindow);
+    fSession.Key("Escape");
+    ASSERT_TRUE(fSession.WaitUntilGone("Statistic"));
+    EXPECT_THAT(fProgram->Output(), testing::Not(HasSubstr("BAD tpx")));
+    EXPECT_TRUE(fProgram->IsRunning());
 }
 
 TEST_F(StatisticsWindow, ClosingTheProjectClosesTheWindow)

@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "editors/DetailsGrid.h"
 #include "editors/OTextControl.h"
+#include "kit/interface/Font.h"
 #include "kit/interface/KeyCodes.h"
 #include "kit/interface/StringView.h"
 #include "kit/support/Autolock.h"
@@ -189,19 +190,19 @@ TEST_F(DetailsWindowTest, AWorkerShowsItsWeekModelMondayFirst)
         testing::StartsWith("Name=Bob 54,39,384,55\n"
                             "Aliasname=bob@example.org 54,58,384,74\n"
                             "CostCenter=Yard 54,77,384,93\n"
-                            "[Workingweek:] 14,96,99,112\n"
+                            "[Workingweek:] 4,96,99,112\n"
                             "[Begintime: ] 114,96,194,112\n"
                             "[Aktivtime: ] 209,96,289,112\n"
                             "[Breaktime: ] 304,96,384,112\n"
-                            "[Mon] 14,115,99,131\n"
+                            "[Mon] 4,115,99,131\n"
                             " =   7:00 104,115,194,131\n"
                             " =   8:00 199,115,289,131\n"
                             " =   0:45 294,115,384,131\n"
-                            "[Tue] 14,134,99,150\n"));
+                            "[Tue] 4,134,99,150\n"));
     EXPECT_THAT(form,
-        HasSubstr("[Wed] 14,153,99,169\n =   6:00 104,153,194,169\n =   5:30 199,153,289,169\n"
+        HasSubstr("[Wed] 4,153,99,169\n =   6:00 104,153,194,169\n =   5:30 199,153,289,169\n"
                   " =   0:30 294,153,384,169\n"));
-    EXPECT_THAT(form, HasSubstr("[Sun] 14,229,99,245\n"));
+    EXPECT_THAT(form, HasSubstr("[Sun] 4,229,99,245\n"));
     EXPECT_THAT(form, HasSubstr(" =   0:00 199,229,289,245\n")) << "no hours on Sundays";
 }
 
@@ -394,7 +395,7 @@ TEST(DetailsGrid, ColumnsAndHeights)
         { 0, { 14, 50, 400, 66 }, { 14, 69, 400, 85 } },
         { 1, { 4, 50, 260, 66 }, { 14, 69, 260, 85 } },
         { 2, { 265, 53, 400, 66 }, { 265, 69, 400, 85 } },
-        { 20, { 14, 50, 103, 66 }, { 14, 50, 103, 66 } },
+        { 20, { 4, 50, 103, 66 }, { 14, 50, 103, 66 } },
         { 21, { 118, 50, 202, 66 }, { 108, 50, 202, 66 } },
         { 22, { 217, 50, 301, 66 }, { 207, 50, 301, 66 } },
         { 23, { 316, 50, 400, 66 }, { 306, 50, 400, 66 } },
@@ -414,6 +415,15 @@ TEST(DetailsGrid, ColumnsAndHeights)
     EXPECT_EQ(DetailsGrid::OrderHeight(2, 3), 178 + 57 + 15);
     EXPECT_EQ(DetailsGrid::SubjobHeight(1), 125);
     EXPECT_EQ(DetailsGrid::SubjobHeight(3), 163);
+}
+
+TEST(DetailsGrid, TheWeeksTitleFitsItsHeadlineInTheLeastWidth)
+{
+    BFont bold(be_bold_font);
+    bold.SetSize(11);
+    const float room = DetailsGrid(390).HeadlineFrame(20, 0).Width();
+    for (const char* title : { "Workingweek:", "Arbeitswoche:" })
+        EXPECT_LE(bold.StringWidth(title), room) << title;
 }
 
 } // namespace

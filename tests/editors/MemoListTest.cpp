@@ -104,6 +104,29 @@ TEST_F(MemoListTest, ShowsEachLineWithoutItsAmountAndTheFieldsOfTheLineEdited)
     EXPECT_TRUE(Enabled("fko"));
 }
 
+TEST_F(MemoListTest, TheCurrencyFieldStaysInsideThePageOfAWindowOfItsLeastWidth)
+{
+    ShowWardrobeMemos();
+    Locked([&] {
+        const BRect page = fPage->Bounds();
+        const BRect field = Find<EMenuField>("mny")->Frame();
+        EXPECT_LE(field.right, page.right - 2);
+        EXPECT_GE(field.left, Find<TIOView>("fko")->Frame().right);
+        EXPECT_GE(field.Width() - Find<EMenuField>("mny")->Divider(), BFont(be_plain_font).StringWidth("EUR - Euro"));
+    });
+}
+
+TEST_F(MemoListTest, EscapeClosesTheWindowAlsoWhileAMemoIsEdited)
+{
+    ShowWardrobeMemos();
+    Edit(0);
+    ASSERT_TRUE(Locked([&] { return Window()->CurrentFocus() == Memo(0); }));
+    kit::driver::PressKey(Window(), B_ESCAPE_KEY);
+    kit::driver::Settle();
+    for (BWindow* window : kit::driver::VisibleWindows())
+        EXPECT_EQ(dynamic_cast<OrderWindow*>(window), nullptr);
+}
+
 TEST_F(MemoListTest, NewLinesAmountsAndCurrenciesAreWrittenIntoTheOrder)
 {
     ShowWardrobeMemos();

@@ -7,6 +7,8 @@
 #include "kit/interface/StringView.h"
 #include "kit/interface/TextControl.h"
 #include "model/STOrder.h"
+#include "settings/LanguageFile.h"
+#include "settings/QJLabel.h"
 #include "tests/editors/WorkerWindowFixture.h"
 #include "tests/support/Sandbox.h"
 #include "widgets/TIOView.h"
@@ -141,6 +143,33 @@ TEST_F(WorkerWindowTest, TypedTextStaysWithTheWorkerItWasTypedFor)
     EXPECT_EQ(WorkerNamed("Cyrus").alias, "cyrus@example.org");
     EXPECT_THAT(Texts('WBRO', "informer"), ElementsAre("newName"));
     EXPECT_EQ(routed.With('WBRO').at(0).GetInt32("xworker", -1), 2);
+}
+
+TEST_F(WorkerWindowTest, EscapeClosesTheWindowAlsoWhileATextFieldHasTheFocus)
+{
+    OpenProject(kWorkerProject);
+    OpenWindow();
+    kit::driver::Click({ Find("wnam"), BPoint(20, 10) });
+    ASSERT_TRUE(Locked([&] { return Window()->CurrentFocus() != nullptr; }));
+    kit::driver::PressKey(Window(), B_ESCAPE_KEY);
+    kit::driver::Settle();
+    for (BWindow* window : kit::driver::VisibleWindows())
+        EXPECT_EQ(dynamic_cast<ZivuvivWindow*>(window), nullptr);
+}
+
+TEST_F(WorkerWindowTest, TheGermanLabelsOfTheTextFieldsAreNotCut)
+{
+    QJLabel::getQJLabel()->LoadDbLangFile(ScanLanguageFolder("Harvetone").files.front());
+    OpenProject(kWorkerProject);
+    OpenWindow();
+    Locked([&] {
+        for (const char* name : { "wali", "wkst" }) {
+            const auto* field = dynamic_cast<BTextControl*>(Window()->FindView(name));
+            EXPECT_LE(field->StringWidth(field->Label()), field->Divider() - 4) << field->Label();
+        }
+        EXPECT_STREQ(dynamic_cast<BTextControl*>(Window()->FindView("wkst"))->Label(), "Kostenstelle");
+    });
+    QJLabel::getQJLabel()->LoadDbLangFile("_none");
 }
 
 TEST_F(WorkerWindowTest, TheFlagAndTheRegionAreTheWorkers)

@@ -175,6 +175,7 @@ TEST_F(WorkerTest, WagesConvertOverTheWholeHoursOfFourWeeks)
     }
 }
 
+// The order window hears of it too, whose bars name their workers.
 TEST_F(WorkerTest, RenamingRedrawsTheWorkersOwnRow)
 {
     Open(WorkerText("Ann", 7) + WorkerText("Bob", 3));
@@ -182,7 +183,7 @@ TEST_F(WorkerTest, RenamingRedrawsTheWorkersOwnRow)
     Workers().GetWorker(1)->NewWName("Bob");
     EXPECT_EQ(Posts().Codes(), "");
     Workers().GetWorker(1)->NewWName("Robert");
-    EXPECT_EQ(Posts().Codes(), "TUPD WBRO");
+    EXPECT_EQ(Posts().Codes(), "TUPD WBRO OSAM");
     EXPECT_EQ(Posts().WaitFor('WBRO').GetInt32("xworker", -1), 1);
 }
 

@@ -69,6 +69,7 @@ TEST_F(Preferences, SaveWinWritesLessThanSave)
     EXPECT_EQ(values(Prefs()), std::tuple(10, false, "B1BTTTTT", 125, true, 10));
     EXPECT_EQ(Prefs().h_win_rect, BRect(1, 2, 700, 400));
     EXPECT_EQ(Stored<BRect>("c_win_rect"), BRect(110, 125, 660, 328));
+    EXPECT_EQ(prefs.c_win_rect, Prefs().c_win_rect) << "the window opened next has the frame that the file gives";
 
     ASSERT_TRUE(prefs.Save());
     EXPECT_EQ(values(Prefs()), std::tuple(10, false, "321", 200, false, 10));

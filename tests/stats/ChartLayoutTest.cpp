@@ -78,6 +78,31 @@ void PrintTo(const Degenerate& degenerate, std::ostream* out)
     *out << degenerate.name;
 }
 
+// In a statistics window of its least width.
+TEST(ChartTitle, ALongProjectNameEndsBeforeTheChartsName)
+{
+    const TestProject project;
+    const ProjectLock lock;
+    ChartData data;
+    data.Gather(ChartFont());
+    ChartCanvas canvas(kChartBounds, { 237, 242, 235, 255 });
+    ChartLinks links;
+    const ChartTitle title { "Schreinerei Mustermann und Söhne", "M_Auftragsstatus | offen", " 2026/12/28  12:00" };
+    TartChart(data, canvas, links).Draw(2, &title);
+
+    const std::vector<ChartCanvas::Shape>& shapes = canvas.Shapes();
+    const auto text = [&](float size) {
+        return *std::find_if(shapes.begin(), shapes.end(), [&](const ChartCanvas::Shape& shape) {
+            return shape.kind == ChartCanvas::Kind::Text && shape.fontSize == size && shape.from.y == 15;
+        });
+    };
+    BFont large(be_plain_font);
+    large.SetSize(12);
+    const ChartCanvas::Shape name = text(12);
+    EXPECT_THAT(name.text, testing::StartsWith("Schreinerei"));
+    EXPECT_LT(name.from.x + large.StringWidth(name.text), text(10).from.x);
+}
+
 class DegenerateProject : public testing::TestWithParam<Degenerate> { };
 
 // Empty bases: no project, one worker and one order, no hours or no deadline ahead, weeks without hours.

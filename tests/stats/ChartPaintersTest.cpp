@@ -172,13 +172,14 @@ TEST_F(ChartPainters, DeadlineBarsGrowFromTheMiddleByTheDaysLeft)
 
 TEST_F(ChartPainters, IllnessBarTakesItsShareOfTheRightHalf)
 {
-    const BRect area(10, 28, 310, 42); // centre 160, half 150
+    const BRect area(10, 28, 310, 42); // centre 160; the half less the room of a day count at its end
+    const float half = 150 - canvas.StringWidth("000") - 7;
     tpiece piece("Ann", 0, 0, 0);
     IllnessInfo(&piece, sheet, area, 4, 8, 0, 5);
 
     const std::vector<BRect> bars = FillsIn(tint_color(uc_ILL, 0.59f));
     ASSERT_EQ(bars.size(), 1u);
-    EXPECT_EQ(bars[0], BRect(161, 30, 161 + 75, 40));
+    EXPECT_EQ(bars[0], BRect(161, 30, 161 + half / 2, 40));
     EXPECT_TRUE(FillsIn(tint_color(uc_HOL, 0.59f)).empty()) << "no off-days";
     ASSERT_NE(Text("0"), nullptr);
     EXPECT_EQ(Text("0")->from.x, 15);
@@ -186,6 +187,18 @@ TEST_F(ChartPainters, IllnessBarTakesItsShareOfTheRightHalf)
     EXPECT_FLOAT_EQ(RightEnd(*Text("4")), 305);
     EXPECT_EQ(Codes(), "CILLCURLCILL") << "both halves, then the bar";
     EXPECT_EQ(links[2].area, bars[0]);
+}
+
+TEST_F(ChartPainters, TheLongestIllnessBarsEndBeforeTheDayCounts)
+{
+    const BRect area(10, 28, 285, 42); // in a statistics window of its least width
+    tpiece piece("Ann", 0, 0, 0);
+    IllnessInfo(&piece, sheet, area, 365, 365, 120, 120);
+
+    ASSERT_EQ(FillsIn(tint_color(uc_ILL, 0.59f)).size(), 1u);
+    ASSERT_EQ(FillsIn(tint_color(uc_HOL, 0.59f)).size(), 1u);
+    EXPECT_LT(FillsIn(tint_color(uc_ILL, 0.59f))[0].right, Text("365")->from.x);
+    EXPECT_GT(FillsIn(tint_color(uc_HOL, 0.59f))[0].left, RightEnd(*Text("120")));
 }
 
 TEST_F(ChartPainters, PieceOfLessThanADegreeAfterTheGapIsLeftOut)
@@ -253,9 +266,9 @@ TEST_F(ChartPaintersOnAProject, SubjobBoxesStackReadyToTheLeftAndOpenToTheRight)
     const auto jobs = CollectJobsByWorker();
     SJDetailBar(&piece, sheet, row, jobs.at(1), 5, 0, kWorkerChart);
 
-    // The area runs from 11 to 299, its middle at 155; a box is a fifth of the half.
+    // The area runs from 11 to 299, its middle at 155; a box is a fifth of what the hours at the end leave of the half.
     constexpr float kCentre = 155;
-    constexpr float kUnit = 144.0f / 5;
+    const float kUnit = (144 - canvas.StringWidth("000:00 h") - 7) / 5;
     const std::vector<BRect> open = FillsIn(piece.color);
     const std::vector<BRect> ready = FillsIn(tint_color(uc_PBc, 0.385f));
     ASSERT_EQ(open.size(), 2u);
@@ -274,6 +287,24 @@ TEST_F(ChartPaintersOnAProject, SubjobBoxesStackReadyToTheLeftAndOpenToTheRight)
     EXPECT_EQ(links[0].subjob.Get(), project.OrderNamed("Alpha").subjobs[0].get());
 }
 
+TEST_F(ChartPaintersOnAProject, TheBoxesOfTheFullestRowEndBeforeItsHours)
+{
+    data.wnamelen = 60;
+    const BRect row = TartChart::Row(0, 360);
+    tpiece piece("Ann", 0, 0, 0);
+    piece.color = { 200, 100, 100, 0 };
+    const auto jobs = CollectJobsByWorker();
+    // Ann's three ready subjobs are the most that any row of the chart holds on one side.
+    SJDetailBar(&piece, sheet, row, jobs.at(1), 3, 0, kWorkerChart);
+
+    const std::vector<BRect> open = FillsIn(piece.color);
+    const std::vector<BRect> ready = FillsIn(tint_color(uc_PBc, 0.385f));
+    ASSERT_EQ(open.size(), 2u);
+    ASSERT_EQ(ready.size(), 3u);
+    EXPECT_LT(open.back().right, Text("   2:30 h")->from.x);
+    EXPECT_GT(ready.back().left, RightEnd(*Text("   3:15 h")));
+}
+
 TEST_F(ChartPaintersOnAProject, ShortWorkFillsAMonthCellAtAThird)
 {
     Worker& ann = project.WorkerNamed("Ann");
@@ -281,21 +312,41 @@ TEST_F(ChartPaintersOnAProject, ShortWorkFillsAMonthCellAtAThird)
     ann.monthSwdPercent[3] = 50;
     tpiece piece("Ann", 0, 0, 0);
     piece.worker = &ann;
-    const BRect area(10, 28, 250, 42); // months of 20 pixels
+    const BRect area(10, 28, 490, 42); // months of 40 pixels
     ShortWorkInfo(&piece, canvas, area);
 
     const std::vector<BRect> bars = FillsIn(tint_color(uc_KAD, 0.59f));
     ASSERT_EQ(bars.size(), 1u);
-    EXPECT_EQ(bars[0], BRect(52, 30, 52 + 30, 40)) << "in March, one and a half cells wide";
+    EXPECT_EQ(bars[0], BRect(92, 30, 92 + 60, 40)) << "in March, one and a half cells wide";
     const std::vector<Shape> lines = ShapesOf(Kind::Line);
     EXPECT_EQ(lines.size(), 12u);
-    EXPECT_EQ(lines[2].from.x, 50);
+    EXPECT_EQ(lines[2].from.x, 90);
 
     const Shape* march = Text("50.00");
     ASSERT_NE(march, nullptr);
     EXPECT_EQ(march->color, (rgb_color { 16, 16, 216, 255 }));
-    EXPECT_EQ(march->from, BPoint(55, 39));
+    EXPECT_EQ(march->from, BPoint(95, 39));
     EXPECT_EQ(Text(" 0.00")->color, kChartTextColor);
+}
+
+// In a statistics window of its least width a month's cell is about 22 pixels wide.
+TEST_F(ChartPaintersOnAProject, EachMonthsShareKeepsInsideItsCell)
+{
+    Worker& ann = project.WorkerNamed("Ann");
+    ann.monthSwdPercent = {};
+    ann.monthSwdPercent[3] = 12.5f;
+    ann.monthSwdPercent[12] = 100;
+    tpiece piece("Ann", 0, 0, 0);
+    piece.worker = &ann;
+    ShortWorkInfo(&piece, canvas, BRect(10, 28, 274, 42));
+
+    const std::vector<Shape> texts = ShapesOf(Kind::Text);
+    ASSERT_EQ(texts.size(), 12u);
+    for (size_t month = 0; month < texts.size(); ++month) {
+        EXPECT_GT(texts[month].from.x, 10 + 22 * month) << texts[month].text;
+        EXPECT_LE(RightEnd(texts[month]), 10 + 22 * (month + 1.0f)) << texts[month].text;
+    }
+    EXPECT_EQ(texts[2].color, (rgb_color { 16, 16, 216, 255 })) << texts[2].text;
 }
 
 } // namespace

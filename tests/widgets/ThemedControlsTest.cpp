@@ -41,6 +41,22 @@ TEST_F(ThemedControlsTest, TheStripFoldsAndUnfoldsItsWindow)
     EXPECT_EQ(app.Posts().Codes(), "GrOW GrOW GrOW");
 }
 
+TEST_F(ThemedControlsTest, TheStripPassesTheKeysOnToItsWindowAfterAClick)
+{
+    auto* strip = window->Add(new FlipView(BRect(0, 0, 60, 99), "strip", BMessage('GrOW')));
+    kit::driver::Click({ strip, BPoint(8, 13) });
+    bool focused = false;
+    window->Do([&] { focused = strip->IsFocus(); });
+    ASSERT_TRUE(focused);
+
+    kit::driver::PressKey(window, B_ESCAPE_KEY);
+    kit::driver::PressKey(window, B_F11_KEY);
+    const std::vector<BMessage> keys = window->received.With(B_KEY_DOWN);
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_EQ(keys[0].GetInt32("key"), B_ESCAPE_KEY);
+    EXPECT_EQ(keys[1].GetInt32("key"), B_F11_KEY);
+}
+
 TEST_F(ThemedControlsTest, ABoxTriesItsPictureAgainAtEachAttachment)
 {
     auto* box = new EBox(BRect(10, 10, 200, 100), "box", B_FOLLOW_NONE, B_WILL_DRAW, B_FANCY_BORDER);

@@ -55,4 +55,16 @@ TEST_F(clViewTest, ALongTextGetsTheSmallerFont)
     EXPECT_EQ(cell->Font().Size(), 10);
 }
 
+// The order window's caption in German, in the frame the window gives it.
+TEST_F(clViewTest, ABoxKeepsItsCaptionBesideItsArrowStrip)
+{
+    auto* box = window->Add(
+        new clView(BRect(4, 50, 76, 67), "Auftragsnr.", "", clView::kBox, B_FOLLOW_NONE, BMessage('SAOx')));
+    const BRect room = box->TextRoom();
+    EXPECT_EQ(room.left, 10);
+    EXPECT_EQ(box->Font().Size(), 9);
+    EXPECT_LE(box->StringWidth("Auftragsnr."), room.Width());
+    EXPECT_EQ(cell->TextRoom(), cell->Bounds());
+}
+
 }

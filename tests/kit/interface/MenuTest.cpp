@@ -48,6 +48,20 @@ BPoint Entry(int32 index, size_t depth = 0)
     return { std::floor((frame.left + frame.right) / 2), std::floor((frame.top + frame.bottom) / 2) };
 }
 
+// The entry that the pointer or the keys have selected in each open level.
+std::vector<int32> Selection()
+{
+    const BMessenger messenger = kit::MenuTracker::Current();
+    if (!messenger.LockTarget())
+        throw std::runtime_error("no menu is open");
+    auto* tracker = static_cast<kit::MenuTracker*>(messenger.Target());
+    std::vector<int32> selected;
+    for (const kit::MenuLevel& level : tracker->Levels())
+        selected.push_back(level.Selected());
+    tracker->Unlock();
+    return selected;
+}
+
 class MenuTest : public ControlsTest {
 protected:
     kit::driver::Spot Title(BMenuBar* bar, int32 index)
@@ -86,6 +100,16 @@ TEST_F(MenuTest, BarStaysOpenAfterAClickAndFollowsThePointerIntoSubmenusAndOther
     kit::driver::Click(Entry(1, 1));
     EXPECT_EQ(TakeCodes(), "two_");
     EXPECT_EQ(kit::driver::VisibleWindows(), std::vector<BWindow*> { window });
+}
+
+TEST_F(MenuTest, EveryMoveOfThePointerOverAnOpenMenuMovesItsSelection)
+{
+    BMenuBar* bar = Add(MakeBar());
+    kit::driver::Click(Title(bar, 0));
+    for (const int32 entry : { 0, 3, 0 }) {
+        kit::driver::MoveMouse(Entry(entry));
+        EXPECT_EQ(Selection().front(), entry);
+    }
 }
 
 TEST_F(MenuTest, BarTakesPressDragReleaseAndClosesOnItsTitleOrOutside)
