@@ -5,7 +5,8 @@
 
 #include "base/ProjectLock.h"
 #include "base/Text.h"
-#include "kit/support/Trace.h"
+#include "bench/MutedTrace.h"
+#include "bench/ProcessMemory.h"
 #include "kit/testing/InputDriver.h"
 #include "settings/Settings.h"
 #include "tests/support/TestProject.h"
@@ -16,8 +17,6 @@
 #include "timeline/WorkerJobs.h"
 
 #include <benchmark/benchmark.h>
-#include <fstream>
-#include <malloc.h>
 
 namespace {
 
@@ -32,40 +31,15 @@ std::string CrowdedProject(int64_t subjobs)
     return text;
 }
 
-void ResetPeakMemory()
-{
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-double PeakMegabytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    double kilobytes = 0;
-    while (status >> word && word != "VmHWM:") { }
-    status >> kilobytes;
-    return kilobytes / 1024;
-}
-
-// The program's trace lines stay out of the results.
-class Muted {
-public:
-    Muted()
-    {
-        kit::SetTraceSink([](std::string_view) {});
-    }
-    ~Muted() { kit::SetTraceSink({}); }
-};
-
 // The knobs of the row as the row computes them, without any view.
 void StackRow(benchmark::State& state)
 {
-    const Muted muted;
+    const MutedTrace muted;
     const TestProject project(CrowdedProject(state.range(0)));
     const RowGrid grid(TimelineGeometry(2026, 12, 3, 119, 1200), { 2026, 12, 1 }, BRect(0, 0, 1200, 20));
     const WorkerJobs jobs;
     const double projectMegabytes = PeakMegabytes();
+    ReleaseUnusedMemory();
     ResetPeakMemory();
     for (auto _ : state) {
         KnobLayout layout = LayOutWorkerCalendar(grid, jobs.Of(1));
@@ -79,7 +53,7 @@ void StackRow(benchmark::State& state)
 // The calendar window lays the row out again, with a view for each knob, and with `draw` draws it.
 void LayOutRow(benchmark::State& state, bool draw)
 {
-    const Muted muted;
+    const MutedTrace muted;
     const TestProject project(CrowdedProject(state.range(0)));
     PrevTime = 3;
     auto* window = new CalenderWin(BRect(0, 0, 1200, 400));
@@ -89,6 +63,7 @@ void LayOutRow(benchmark::State& state, bool draw)
     kit::driver::Settle();
 
     const double projectMegabytes = PeakMegabytes();
+    ReleaseUnusedMemory();
     ResetPeakMemory();
     window->Lock();
     for (auto _ : state) {

@@ -1,72 +1,113 @@
-// The main window on the headless display, showing a generated project of ten orders per worker over 24
-// months. Each step includes drawing what it has changed. The argument is the number of workers; at 300 a
-// rebuild should stay within 100 ms, a new layout within 50 ms, a drag step within 16 ms and "resident_MB"
-// below 150.
+// The calendar window (see ShownCalendar.h) with a generated project of ten orders per worker. The argument is
+// the number of workers. Each step includes drawing what it has changed. At 300 workers rebuilding the rows
+// should stay within 50 ms and re-placing the knobs within 25 ms. A drag step moves all knobs of one order, as
+// a drag with the middle button does, re-plans the order at the day it has reached and draws the rows; the drop
+// is what the timeline does when the button is released: it moves the order's plan date and lays out again the
+// rows with its work. "peak_MB" is the most memory that the process held during the steps.
 
 #include "base/ProjectLock.h"
-#include "kit/testing/InputDriver.h"
-#include "settings/Settings.h"
+#include "bench/MutedTrace.h"
+#include "bench/ProcessMemory.h"
+#include "bench/ShownCalendar.h"
+#include "kit/app/Message.h"
+#include "model/Order.h"
 #include "tests/support/TestProject.h"
+#include "timeline/CalBack.h"
 #include "timeline/CalView.h"
 #include "timeline/CalenderWin.h"
+#include "timeline/MoverView.h"
 #include "timeline/Oknopf.h"
 #include "timeline/WBalken.h"
 
 #include <benchmark/benchmark.h>
-#include <fstream>
-#include <unistd.h>
+
+#include <map>
 
 namespace {
 
-double ResidentMegabytes()
-{
-    size_t pages = 0;
-    std::ifstream("/proc/self/statm") >> pages >> pages;
-    return pages * getpagesize() / 1e6;
-}
+// The drag steps go this far and back.
+constexpr int32 kDragDays = 3;
 
-// Times `step` as the window's thread would run it.
 template <typename Step> void Measure(benchmark::State& state, uint32 modeCommand, Step step)
 {
+    const MutedTrace muted;
     const auto workers = static_cast<int32>(state.range(0));
     const TestProject project(ProjectSize { .workers = workers, .orders = 10 * workers });
-    PrevTime = 24;
-    auto* window = new CalenderWin(BRect(0, 0, 1200, 1000));
-    window->Show();
-    window->PostMessage(modeCommand);
-    window->PostMessage('WB_A');
-    kit::driver::Settle();
+    const ShownCalendar calendar(modeCommand);
+    auto prepared = step(calendar.Timeline());
 
-    window->Lock();
+    ReleaseUnusedMemory();
+    ResetPeakMemory();
     for (auto _ : state) {
         const ProjectLock lock;
-        step(*window->Timeline());
-        window->UpdateIfNeeded();
+        prepared();
+        calendar.Window().UpdateIfNeeded();
     }
-    state.counters["resident_MB"] = ResidentMegabytes();
-    window->Quit();
+    state.counters["peak_MB"] = PeakMegabytes();
 }
 
 void RebuildRows(benchmark::State& state, uint32 modeCommand)
 {
-    Measure(state, modeCommand, [](CalView& timeline) { timeline.AddWorkerBars(); });
+    Measure(state, modeCommand, [](CalView& timeline) { return [view = &timeline] { view->AddWorkerBars(); }; });
 }
 
 void PlaceKnobs(benchmark::State& state, uint32 modeCommand)
 {
-    Measure(state, modeCommand, [](CalView& timeline) { timeline.ReorgAllChildren(); });
+    Measure(state, modeCommand, [](CalView& timeline) { return [view = &timeline] { view->ReorgAllChildren(); }; });
 }
 
-// A group drag moves one knob in each row of the order's workers.
-void DragStep(benchmark::State& state)
+struct Group {
+    Order* order = nullptr;
+    std::vector<std::pair<Oknopf*, BPoint>> knobs; // with where each starts
+};
+
+// The order with knobs in the most rows in view, as a user would pick one to drag.
+Group GroupInView(const CalView& timeline)
 {
-    constexpr int kKnobsInGroup = 4;
-    float distance = 5;
-    Measure(state, 'LMOD', [&](CalView& timeline) {
-        const std::vector<WBalken*> rows = timeline.Rows();
-        for (int index = 0; index < kKnobsInGroup; ++index)
-            rows[index * 8]->Knobs().at(5)->MoveBy(distance, 0);
-        distance = -distance;
+    std::map<Order*, Group> groups;
+    const BRect view = timeline.Body()->Bounds();
+    for (const WBalken* row : timeline.Rows()) {
+        if (!row->Frame().Intersects(view))
+            continue;
+        for (Oknopf* knob : row->Knobs()) {
+            Group& group = groups[knob->GetOrder()];
+            group.order = knob->GetOrder();
+            group.knobs.emplace_back(knob, knob->Frame().LeftTop());
+        }
+    }
+    Group widest;
+    for (auto& [order, group] : groups) {
+        if (order && group.knobs.size() > widest.knobs.size())
+            widest = group;
+    }
+    return widest;
+}
+
+void GroupDragStep(benchmark::State& state)
+{
+    Measure(state, 'LMOD', [](CalView& timeline) {
+        const float dayWidth = timeline.Geometry().DayWidth();
+        return [group = GroupInView(timeline), dayWidth, away = false]() mutable {
+            away = !away;
+            for (const auto& [knob, start] : group.knobs)
+                knob->MoveTo(start.x + (away ? kDragDays * dayWidth : 0), start.y);
+            group.order->MovePlanDate(away ? kDragDays : -kDragDays);
+            group.order->PruefeOrder(false);
+        };
+    });
+}
+
+void GroupDrop(benchmark::State& state)
+{
+    Measure(state, 'LMOD', [](CalView& timeline) {
+        const Group group = GroupInView(timeline);
+        const BRect before = group.knobs.front().first->Frame();
+        return [view = &timeline, orderID = group.order->id, before,
+                   distance = kDragDays * timeline.Geometry().DayWidth()]() mutable {
+            const BMessage move = OrderMoveMessage(orderID, before, before.OffsetByCopy(distance, 0));
+            view->MovingOrder(&move);
+            distance = -distance;
+        };
     });
 }
 
@@ -79,6 +120,7 @@ BENCHMARK_CAPTURE(RebuildRows, workers, 'LMOD')->Apply(Sizes);
 BENCHMARK_CAPTURE(RebuildRows, orders, 'XMOD')->Apply(Sizes);
 BENCHMARK_CAPTURE(PlaceKnobs, workers, 'LMOD')->Apply(Sizes);
 BENCHMARK_CAPTURE(PlaceKnobs, orders, 'XMOD')->Apply(Sizes);
-BENCHMARK(DragStep)->Apply(Sizes);
+BENCHMARK(GroupDragStep)->Apply(Sizes);
+BENCHMARK(GroupDrop)->Apply(Sizes);
 
 } // namespace

@@ -1,7 +1,10 @@
-// Drawing and presenting a busy window, and the cost of the views themselves. The argument "xvfb" says
-// whether the pixels also go to an X server. A whole frame should take less than 16 ms, a small change
-// well under 1 ms.
+// Drawing and presenting the calendar window (see ShownCalendar.h) with 300 workers and 3000 orders, and the
+// cost of the views themselves. The argument "xvfb" says whether the pixels also go to an X server. A whole
+// frame should take less than 16 ms, a small change well under 1 ms.
 
+#include "base/ProjectLock.h"
+#include "bench/MutedTrace.h"
+#include "bench/ShownCalendar.h"
 #include "kit/backend/Backend.h"
 #include "kit/backend/NativeWindow.h"
 #include "kit/backend/WindowPort.h"
@@ -9,42 +12,15 @@
 #include "kit/interface/View.h"
 #include "kit/interface/Window.h"
 #include "kit/testing/InputDriver.h"
+#include "tests/support/TestProject.h"
 #include "tests/support/XSession.h"
+#include "timeline/CalenderWin.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-constexpr BRect kFrame(0, 0, 1199, 799);
-constexpr int kColumns = 15;
-constexpr int kRows = 20;
-constexpr int kRectangles = 5000;
-constexpr int kTexts = 2000;
-
-class Cell : public BView {
-public:
-    explicit Cell(int index)
-        : BView(BRect(0, 0, 79, 39).OffsetToCopy(index % kColumns * 80, index / kColumns * 40), "cell", B_FOLLOW_NONE,
-            B_WILL_DRAW)
-        , fIndex(index)
-    {
-        SetFontSize(10);
-    }
-
-    void Draw(BRect) override
-    {
-        for (int number = fIndex; number < kRectangles; number += kColumns * kRows) {
-            SetHighColor(number % 256, 200, 120);
-            FillRect(BRect(0, 0, 19, 14).OffsetToCopy(number % 61, number % 23));
-        }
-        SetHighColor(0, 0, 0);
-        for (int number = fIndex; number < kTexts; number += kColumns * kRows)
-            DrawString("A-" + std::to_string(number), BPoint(number % 41, 10 + number % 29));
-    }
-
-private:
-    const int fIndex;
-};
+constexpr BRect kFrame(0, 0, 1399, 999);
 
 // A process has one backend, and a benchmark's is headless; so the X11 window is made here, beside it.
 class XvfbMirror {
@@ -68,24 +44,21 @@ private:
 
 void Redraw(benchmark::State& state, BRect area)
 {
+    const MutedTrace muted;
     const std::unique_ptr<XvfbMirror> mirror = state.range(0) ? std::make_unique<XvfbMirror>() : nullptr;
-    auto* window = new BWindow(kFrame, "bench", B_TITLED_WINDOW, 0);
-    auto* ground = new BView(kFrame, "ground", B_FOLLOW_ALL, 0);
-    for (int index = 0; index < kColumns * kRows; ++index)
-        ground->AddChild(new Cell(index));
-    window->AddChild(ground);
-    window->Show();
-    kit::driver::Settle();
+    const TestProject project(ProjectSize { .workers = 300, .orders = 3000 });
+    const ShownCalendar calendar('LMOD');
+    CalenderWin& window = calendar.Window();
 
-    window->Lock();
-    const std::unique_ptr<BBitmap> pixels = window->Screenshot();
+    const std::unique_ptr<BBitmap> pixels = window.Screenshot();
     for (auto _ : state) {
-        ground->Invalidate(area);
-        window->UpdateIfNeeded();
+        const ProjectLock lock;
+        for (int32 index = 0; BView* view = window.ChildAt(index); ++index)
+            view->Invalidate(area.OffsetByCopy(-view->Frame().left, -view->Frame().top));
+        window.UpdateIfNeeded();
         if (mirror)
             mirror->Present(*pixels, kit::PixelRect::From(area));
     }
-    window->Quit();
 }
 
 // Rows of 60 views each are made, added, drawn, moved and deleted.
@@ -118,7 +91,7 @@ void ViewLifeCycle(benchmark::State& state)
 }
 
 BENCHMARK_CAPTURE(Redraw, WholeWindow, kFrame)->ArgName("xvfb")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Redraw, SmallRectangle, BRect(90, 50, 129, 69))
+BENCHMARK_CAPTURE(Redraw, SmallRectangle, BRect(400, 300, 439, 319))
     ->ArgName("xvfb")
     ->Arg(0)
     ->Arg(1)

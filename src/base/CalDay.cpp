@@ -56,6 +56,13 @@ int64 SerialOfMonth(int64 monthIndex, int64 year)
 
 int64 SerialOf(const qj_calday& day)
 {
+    // The usual case needs no carry into the year and no rounding toward minus infinity.
+    if (day.year >= 0 && day.month >= 1 && day.month <= 12) {
+        const auto year = static_cast<uint64>(day.year);
+        const uint64 yearStart = year * 365 + (year + 3) / 4 - (year + 99) / 100 + (year + 399) / 400;
+        const bool leapYear = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+        return static_cast<int64>(yearStart) + DaysBeforeMonth(day.month - 1, leapYear) + day.day - 1;
+    }
     return SerialOfMonth(day.month - 1, day.year) + day.day - 1;
 }
 
@@ -79,8 +86,33 @@ int32 WeekdayOf(int64 serial)
     return FloorModulo(serial + kWeekdayOfSerialZero, 7);
 }
 
+// From March 1 of year 0 to the end of year 9999, by eras of 400 years that begin in March, so that the
+// leap day comes last in each year (H. Hinnant's civil_from_days).
+constexpr int64 kFirstMarch = 60;
+constexpr int64 kPastYear9999 = 3'652'425;
+
+void SetToSerialOfMarchYears(qj_calday& day, int64 serial)
+{
+    const auto sinceMarch = static_cast<uint64>(serial - kFirstMarch);
+    const uint64 era = sinceMarch / kDaysIn400Years;
+    const uint64 dayOfEra = sinceMarch - era * kDaysIn400Years;
+    const uint64 yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const uint64 dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const uint64 monthFromMarch = (5 * dayOfYear + 2) / 153;
+    const uint64 month = monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9;
+
+    day.year = static_cast<int32>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
+    day.month = static_cast<uint8>(month);
+    day.day = static_cast<uint8>(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1);
+}
+
 void SetToSerial(qj_calday& day, int64 serial)
 {
+    if (serial >= kFirstMarch && serial < kPastYear9999) {
+        SetToSerialOfMarchYears(day, serial);
+        return;
+    }
+
     const int64 year = YearOf(serial);
     const bool leapYear = IsLeapYear(year);
     const auto dayInYear = static_cast<int32>(serial - DaysBeforeYear(year));
@@ -122,6 +154,19 @@ qj_calday str2CDay(std::string_view text)
     if (text.size() != kDayTextLength)
         return Today();
 
+    // Plan dates are read for every step of the optimiser. A text as the program writes it gives the
+    // numbers that LeadingInt would, without its copy and strtoll.
+    const auto digit = [&](size_t at) { return text[at] >= '0' && text[at] <= '9' ? text[at] - '0' : -1; };
+    const auto number = [&](size_t from, size_t length) {
+        int32 value = 0;
+        for (size_t at = from; at < from + length; ++at)
+            value = digit(at) < 0 || value < 0 ? -1 : value * 10 + digit(at);
+        return value;
+    };
+    if (const int32 year = number(0, 4), month = number(5, 2), day = number(8, 2);
+        year >= 0 && month >= 0 && day >= 0 && digit(4) < 0 && digit(7) < 0)
+        return { year, static_cast<uint8>(month), static_cast<uint8>(day) };
+
     // Ten digits without a separator must not make a year that no day text can hold.
     const int32 year = std::clamp(LeadingInt(text), 0, 9999);
     return { year, static_cast<uint8>(LeadingInt(text.substr(5))), static_cast<uint8>(LeadingInt(text.substr(8))) };
@@ -129,6 +174,17 @@ qj_calday str2CDay(std::string_view text)
 
 std::string CDay2str(const qj_calday& day)
 {
+    // As StringPrintf would write it, for the years that have four digits.
+    if (day.year >= 1000 && day.year <= 9999 && day.month < 100 && day.day < 100) {
+        std::string text = "0000/00/00";
+        for (int32 at = 3, year = day.year; at >= 0; --at, year /= 10)
+            text[at] = static_cast<char>('0' + year % 10);
+        text[5] = static_cast<char>('0' + day.month / 10);
+        text[6] = static_cast<char>('0' + day.month % 10);
+        text[8] = static_cast<char>('0' + day.day / 10);
+        text[9] = static_cast<char>('0' + day.day % 10);
+        return text;
+    }
     if (day.year == kEveryYear)
         return StringPrintf("ever/%02d/%02d", day.month, day.day);
     return StringPrintf("%4d/%02d/%02d", day.year, day.month, day.day);

@@ -29,7 +29,10 @@ constexpr int32 kMaxWalkDays = 36'525;
 bool PlaceInTurn(const STOrder& list, const auto& place)
 {
     bool anyMoved = false;
-    for (const auto& order : list.Orders()) {
+    const auto& orders = list.Orders();
+    for (size_t index = 0; index < orders.size(); ++index) {
+        Order::PrefetchAhead(orders, index);
+        const auto& order = orders[index];
         if (!order->HasWorkToPlan())
             continue;
         anyMoved |= place(*order);
@@ -134,8 +137,10 @@ void STOrder::RestorePDL()
     if (!planDatesSaved)
         return;
     const HierarchyRule rule;
-    for (const auto& order : fOrders)
-        order->NewOPdl(CDay2str(order->planDateBackup), true);
+    for (size_t index = 0; index < fOrders.size(); ++index) {
+        Order::PrefetchAhead(fOrders, index);
+        fOrders[index]->NewOPdl(CDay2str(fOrders[index]->planDateBackup), true);
+    }
     LeaveOptimiser();
 }
 

@@ -12,8 +12,8 @@
 
 Order::Order(bool withFirstSubjob)
     : id(++sNr)
-    , name(StringPrintf("NewOrder_%2d", id))
     , planDateBackup(Today())
+    , name(StringPrintf("NewOrder_%2d", id))
 {
     deadline = planDate = CDay2str(planDateBackup);
     if (withFirstSubjob)

@@ -36,7 +36,7 @@ enum DayCount : int32 {
 };
 
 // One order with its subjobs. The order list owns the orders; the project lock guards them.
-class Order : public Tracked {
+class alignas(64) Order : public Tracked {
 public:
     // The most that DaysToWkoFSPoint answers, also when no subjob sets a limit.
     static constexpr int32 kMaxMoveDays = 900;
@@ -89,6 +89,11 @@ public:
     // Sets `day` to the earliest begin day of the open subjobs.
     void FindLastFSPoint(qj_calday& day);
 
+    // A walk over the list reads every order's subjobs and their workers, which lie scattered in
+    // memory. It asks for them a few orders ahead, so that the processor fetches them while the orders
+    // before are being planned: first the order, then its subjobs, then their workers, then the days.
+    static void PrefetchAhead(const std::vector<std::unique_ptr<Order>>& orders, size_t index);
+
     void PrintToStream() const;
 
     // Appends the order's records to the text of a project or list file.
@@ -105,28 +110,31 @@ public:
     static inline int32 sNr = 0; // the last ID given
     static inline bool UseLiveCol = false; // orders are drawn in their own colours
 
+    // What checking and optimising read of every order comes first, in as few cache lines as it takes,
+    // because they visit the orders in list order, which is not the order of their places in memory.
     const int32 id; // unique in this run; not stored
+    int32 status = kOrderActive; // an OrderStatus
+    int32 type = kOrderSingle; // an OrderType
+    int32 moveDays = 0; // how many days earlier the order could be
+
+    // Derived by PruefeOrder. The sums leave info fields out.
+    TInt allHours = 0;
+    TInt openHours = 0;
+    bool late = false; // the deadline lies before the plan date
+    bool plannable = true; // false when an open job's worker can never work its hours
+
+    qj_calday planDateBackup; // what undoing the optimiser restores
+    std::vector<std::unique_ptr<ProzBalken>> subjobs; // sorted by left edge
+    std::string planDate; // the day on which the last subjobs end
+    std::string deadline; // YYYY/MM/DD
+
     std::string name;
     std::string infoA = "-----";
     std::string infoB = "-----";
-    std::string deadline; // YYYY/MM/DD
-    std::string planDate; // the day on which the last subjobs end
-    int32 status = kOrderActive; // an OrderStatus
-    int32 type = kOrderSingle; // an OrderType
     bool oneed = false; // only stored
 
-    std::vector<std::unique_ptr<ProzBalken>> subjobs; // sorted by left edge
     std::vector<std::string> links; // file paths
     std::vector<std::string> memos; // each may end in "{amount|currency}"
-
-    // Derived by PruefeOrder. The sums leave info fields out.
-    bool late = false; // the deadline lies before the plan date
-    bool plannable = true; // false when an open job's worker can never work its hours
-    TInt allHours = 0;
-    TInt openHours = 0;
-
-    qj_calday planDateBackup; // what undoing the optimiser restores
-    int32 moveDays = 0; // how many days earlier the order could be
 
     bool marked = false; // marked in the timeline
     bool barsMoving = false; // the order window is moving all bars together

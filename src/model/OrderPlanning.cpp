@@ -44,6 +44,55 @@ void Order::PruefeOrder(bool notify)
     }
 }
 
+void Order::PrefetchAhead(const std::vector<std::unique_ptr<Order>>& orders, size_t index)
+{
+    constexpr size_t kOrderAhead = 8;
+    constexpr size_t kSubjobListAhead = 6;
+    constexpr size_t kSubjobsAhead = 4;
+    constexpr size_t kWorkersAhead = 2;
+    constexpr size_t kDaysAhead = 1;
+    constexpr size_t kLine = 64;
+    const auto prefetchLines = [](const void* start, size_t lines) {
+        for (size_t line = 0; line < lines; ++line)
+            __builtin_prefetch(static_cast<const char*>(start) + line * kLine);
+    };
+    const auto ahead = [&](size_t distance) { return index + distance < orders.size(); };
+
+    if (ahead(kOrderAhead))
+        prefetchLines(orders[index + kOrderAhead].get(), 3);
+    if (ahead(kSubjobListAhead))
+        prefetchLines(orders[index + kSubjobListAhead]->subjobs.data(), 1);
+    if (ahead(kSubjobsAhead)) {
+        for (const auto& subjob : orders[index + kSubjobsAhead]->subjobs)
+            prefetchLines(&subjob->refID, 2);
+    }
+
+    // The worker of the subjob's row is the one it refers to unless the list has changed since the
+    // order was last checked; then the fetch is in vain, but still harmless.
+    const STWorker* workers = STWorker::getSTWorker();
+    if (!workers)
+        return;
+    const auto rowWorker = [&](const ProzBalken& subjob) -> const Worker* {
+        const auto& rows = workers->Workers();
+        return subjob.workerIndex >= 0 && subjob.workerIndex < std::ssize(rows) ? rows[subjob.workerIndex].get()
+                                                                                : nullptr;
+    };
+    if (ahead(kWorkersAhead)) {
+        for (const auto& subjob : orders[index + kWorkersAhead]->subjobs) {
+            if (const Worker* worker = rowWorker(*subjob))
+                prefetchLines(worker, 2);
+        }
+    }
+    if (ahead(kDaysAhead)) {
+        for (const auto& subjob : orders[index + kDaysAhead]->subjobs) {
+            if (const Worker* worker = rowWorker(*subjob)) {
+                worker->PrefetchLife();
+                worker->PrefetchPlanning(subjob->endDay);
+            }
+        }
+    }
+}
+
 void Order::SortSubjobs()
 {
     const auto leftEdge = [](const auto& subjob) { return subjob->storedFrame.left; };

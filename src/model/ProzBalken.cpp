@@ -7,6 +7,7 @@
 #include "kit/interface/PopUpMenu.h"
 #include "kit/support/Trace.h"
 #include "model/STWorker.h"
+#include "settings/Prefs.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -51,10 +52,10 @@ ProzBalken::ProzBalken(BRect frame, int32 workerID, uint8 status, TInt hours, in
     , status(status)
     , hours(hours)
     , prio(prio)
-    , text(text ? text : "-")
     , storedFrame(frame)
     , beginDay(Today())
     , endDay(beginDay)
+    , text(text ? text : "-")
 {
     ++pbCount;
     if (!FindWorker() && worker && !infoField) {
@@ -90,44 +91,54 @@ void ProzBalken::RestoreRefID(int32 storedID)
 bool ProzBalken::FindWorker()
 {
     const STWorker* workers = STWorker::getSTWorker();
-    const bool known = workers && !infoField && workers->GetWorkerWithID(workerID);
-    workerIndex = known ? workers->FindWorkerNrOverID(workerID) : 0;
-    worker = workers ? workers->GetWorker(workerIndex) : nullptr;
-    return known;
+    const int32 row = workers && !infoField ? workers->RowOfID(workerID) : -1;
+    workerIndex = std::max(row, 0);
+
+    // Every check of an order comes here for each subjob. Taking the same worker again would only
+    // count its references up and down.
+    Worker* found = workers ? workers->GetWorker(workerIndex) : nullptr;
+    if (worker.Get() != found)
+        worker = found;
+    return row >= 0;
 }
 
 bool ProzBalken::ListUsedDaysTable(TInt rest, const qj_calday& end)
 {
-    // `end` may be this subjob's own end day or begin day.
+    // `end` may be this subjob's own end day or begin day. Unless the hours are found, the subjob
+    // covers just that day.
     endDay = end;
     endDay.hhmm = rest;
-    beginDay = DayAt(endDay, -1, 0);
+    const auto justThatDay = [&](bool planned) {
+        beginDay = DayAt(endDay, -1, 0);
+        return planned;
+    };
 
     const Worker* capacity = worker.Get();
     if (!capacity)
-        return hours <= 0;
+        return justThatDay(hours <= 0);
 
+    const bool withoutHolidays = Prefs::getSTPrefs()->withoutHolidays;
     const int32 endIndex = capacity->TableIndex(endDay);
     int32 restMinutes = TInt2minutes(rest);
-    if (const int32 available = TInt2minutes(capacity->GetTagesStdYD(endIndex)); restMinutes >= available)
+    if (const int32 available = TInt2minutes(capacity->TableHours(endIndex, withoutHolidays)); restMinutes >= available)
         restMinutes -= available;
     endDay.hhmm = minutes2TInt(restMinutes);
 
     if (hours <= 0)
-        return true;
+        return justThatDay(true);
     if (!capacity->HasWorkingHours())
-        return false;
+        return justThatDay(false);
 
     int32 needed = TInt2minutes(hours);
     for (int32 back = 0; back < kMaxSubjobDays; ++back) {
-        const int32 available = TInt2minutes(capacity->PlanningHours(endIndex - back));
+        const int32 available = TInt2minutes(capacity->PlanningHours(endIndex - back, withoutHolidays));
         needed -= back == 0 && restMinutes > 0 && available > 0 ? restMinutes : available;
         if (needed <= 0) {
             beginDay = DayAt(endDay, needed == 0 ? -back - 1 : -back, -needed);
             return true;
         }
     }
-    return false;
+    return justThatDay(false);
 }
 
 void ProzBalken::CalcDaysForward(TInt rest, const qj_calday& begin)

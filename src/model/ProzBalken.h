@@ -32,7 +32,7 @@ std::string CutRecordText(std::string_view text);
 // shows; the order owns it and only lends it to that window. ProzBalkenDrawing.cpp paints the bar and
 // ProzBalkenInput.cpp takes its clicks, drags, keys and menu choices; all that runs in the order window's
 // thread with the project lock held.
-class ProzBalken : public BView, public Tracked {
+class alignas(64) ProzBalken : public BView, public Tracked {
 public:
     // An ID that no worker has gives the subjob to the worker in the first row. Without a text it
     // reads "-".
@@ -105,6 +105,8 @@ public:
     static inline int32 pb_RefID = 0; // the last RefID given
     static inline int32 pbCount = 0; // the number of live subjobs
 
+    // What planning reads and writes comes first and fills two cache lines: an order's check visits
+    // every subjob, and the orders do not lie in memory in list order.
     int32 refID; // names the subjob in mails and in the details window
     int32 workerID;
     int32 workerIndex = 0; // the worker's row
@@ -113,12 +115,10 @@ public:
     uint8 status; // a SubjobStatus
     TInt hours;
     int32 prio; // the index within the order
-    std::string text;
 
     // The bar's place in the order window. Its left edge orders the subjobs of an order, its right
     // edge groups them into levels.
     BRect storedFrame;
-    BRect oldFrame { 0, 0, -1, -1 }; // used by the bar while it moves
     int32 level = -1; // 0 for the subjobs that end last; negative until planned
 
     // The planned work. endDay.hhmm is the part of the end day that the subjob may use (0: all of
@@ -127,6 +127,8 @@ public:
     qj_calday beginDay;
     qj_calday endDay;
 
+    std::string text;
+    BRect oldFrame { 0, 0, -1, -1 }; // used by the bar while it moves
     bool overlap = false; // its knob overlaps one of another order
     bool selected = false;
 

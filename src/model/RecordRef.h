@@ -8,6 +8,9 @@ public:
     Tracked(const Tracked&) = delete;
     Tracked& operator=(const Tracked&) = delete;
 
+    // Asks the processor to fetch what a RecordRef reads to see that the record lives.
+    void PrefetchLife() const { __builtin_prefetch(fLife.get()); }
+
 protected:
     Tracked() = default;
     ~Tracked() = default;

@@ -264,7 +264,9 @@ void STOrder::CheckAllOrders()
     const HierarchyRule rule;
     const int32 today = CDay2long(Today());
     unkempt = true;
-    for (const auto& order : fOrders) {
+    for (size_t index = 0; index < fOrders.size(); ++index) {
+        Order::PrefetchAhead(fOrders, index);
+        const auto& order = fOrders[index];
         order->PruefeOrder(false);
         if (DayNumber(order->planDate) > today)
             unkempt = false;

@@ -46,6 +46,8 @@ public:
     Worker* GetWorkerWithID(int32 id) const;
     Worker* GetWorkerWithName(std::string_view name) const;
     int32 FindWorkerNrOverID(int32 id) const;
+    // The row of the worker with this ID, or -1; unlike FindWorkerNrOverID it traces nothing.
+    int32 RowOfID(int32 id) const;
     // 2 when one worker has both this name and this alias, else 0.
     int32 ExistWorker(std::string_view name, std::string_view alias) const;
     Worker* MarkSelWorker(int32 index);
@@ -105,7 +107,6 @@ private:
     ~STWorker();
     void Load();
 
-    int32 RowOfID(int32 id) const; // -1 for an unknown ID
     void Append(std::vector<std::unique_ptr<Worker>> workers);
     void AnnounceAddedWorkers();
     void RebuildCostCenters();

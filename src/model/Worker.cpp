@@ -85,14 +85,15 @@ void TraceShortWork(const Worker& worker)
 Worker::Worker()
     : nr(++Nr)
     , id(nr)
-    , name(StringPrintf("new_%03d", nr + 1))
-    , alias(StringPrintf("name_%03d", nr + 1))
+    , fTableStart(Today())
     , week(NewWkoWeek(WeekdayNames()))
     , weekHours(SumAktWkoWeek(week))
+    , fsPoint(fTableStart)
+    , name(StringPrintf("new_%03d", nr + 1))
+    , alias(StringPrintf("name_%03d", nr + 1))
     , currency(cdWorker)
-    , fsPoint(Today())
-    , fTableStart(fsPoint)
 {
+    TakeDayHours();
     if (const std::string code = IsHarveztone() ? kit::SystemLanguageCode() : ""; !code.empty())
         region = txt2int(code);
 }
@@ -159,6 +160,7 @@ void Worker::AskForMicn()
 void Worker::SetWochenStd()
 {
     weekHours = SumAktWkoWeek(week);
+    TakeDayHours();
     PostToApp('TUPD');
 }
 

@@ -33,7 +33,7 @@ constexpr TInt kHoursOutsideTable = 2450;
 constexpr uint32 kNoRegion = 'none';
 
 // One member of staff. The worker list owns the workers; the project lock guards them.
-class Worker : public Tracked {
+class alignas(64) Worker : public Tracked {
 public:
     // The most days that one range adds to a day list.
     static constexpr int32 kMaxRangeDays = 45;
@@ -79,7 +79,28 @@ public:
     TInt GetTagesStdCD(const qj_calday& day) const;
     // The hours of a table day, or beyond the table those of the week model.
     TInt PlanningHours(int32 index) const;
+    // The same two for a caller that walks many days and so reads the preference "Calc without
+    // Hdy+Swd" once: as GetTagesStdYD without a trace, and as PlanningHours.
+    TInt TableHours(int32 index, bool withoutHolidays) const
+    {
+        if (index < 0 || index >= kTableSize)
+            return kHoursOutsideTable;
+        const char code = fDayTable[index];
+        if (withoutHolidays) {
+            const bool works = code != kDayHoliday && code != kDayIll && code != kDayFree;
+            return works ? fDayHours[(fTableWeekday + index) % 7] : 0;
+        }
+        return code >= '0' && code <= '6' ? fDayHours[code - '0'] : 0;
+    }
+    TInt PlanningHours(int32 index, bool withoutHolidays) const
+    {
+        const TInt hours = TableHours(index, withoutHolidays);
+        return hours != kHoursOutsideTable ? hours : fDayHours[((fTableWeekday + index) % 7 + 7) % 7];
+    }
     bool HasWorkingHours() const;
+    // Asks the processor to fetch the hours and the part of the day table that planning a subjob
+    // that ends on `day` reads.
+    void PrefetchPlanning(const qj_calday& day) const;
 
     // The number of days with hours from `first` up to, but not including, `second`.
     int32 DiffDaysOverHours(const qj_calday& first, const qj_calday& second) const;
@@ -117,17 +138,36 @@ public:
     // The number of workers made in this run.
     static inline int32 Nr = 0;
 
+    // Planning reads the ID, the table's start and the week's hours for every subjob, and the optimiser
+    // the FS point, of workers in no order at all. They lie together at the start, so that a project of
+    // a thousand workers keeps them in the cache.
     const int32 nr; // the running number
     int32 id; // unique within the list, which replaces 0; subjobs refer to their worker by it
+
+private:
+    qj_calday fTableStart;
+    // The hours of `week`, Monday first, beside the table's start, so that with the ID they fill one
+    // cache line: a day's hours are read for every day that planning walks, and the days of `week`
+    // take six lines. The constructor, SetWochenStd and AllDaysTable take them over.
+    std::array<TInt, 7> fDayHours {};
+    int32 fTableWeekday = 0;
+
+public:
+    wkoweek week;
+    TInt weekHours = 0;
+
+    // The last day on which the worker is busy in the current optimiser pass, and whether an order
+    // of that pass has set it.
+    qj_calday fsPoint;
+    bool fsStamped = false;
+    bool multiuse = false; // "stressless": never busy for the optimiser
+
     std::string name;
     std::string alias; // the e-mail address
     std::string kostNr = " -empty- "; // the cost centre
     bool maintainer = false; // gets the first subjob of a new order
-    bool multiuse = false; // "stressless": never busy for the optimiser
     bool ccHidden = false; // hidden by the cost-centre filter
 
-    wkoweek week;
-    TInt weekHours = 0;
     uint8 maxHdy = 30; // off-days per year
     std::vector<qj_calday> uDays; // off-days
     std::vector<qj_calday> iDays; // illness days
@@ -146,11 +186,6 @@ public:
     std::string peoplePath;
     int32 birthdayYDay = 0; // 0 until the timeline has read it from the People file
 
-    // The last day on which the worker is busy in the current optimiser pass, and whether an order
-    // of that pass has set it.
-    qj_calday fsPoint;
-    bool fsStamped = false;
-
     // Index 0 is the whole year, 1 to 12 are its months.
     std::array<TInt, 13> monthHours {};
     std::array<TInt, 13> monthSwdHours {};
@@ -162,11 +197,10 @@ private:
     static constexpr int32 kTableSize = 740;
 
     void MarkDays(const std::vector<qj_calday>& days, DayCode code);
+    void TakeDayHours();
     std::vector<qj_calday> SortedUdays() const;
     bool IsFreeWeekday(std::string_view day) const;
     bool IsPublicHoliday(std::string_view day) const;
 
     std::array<char, kTableSize> fDayTable {};
-    qj_calday fTableStart;
-    int32 fTableWeekday = 0;
 };

@@ -54,6 +54,7 @@ void Worker::AllDaysTable(const char* day)
     fTableStart = day ? str2CDay(day) : Today();
     fTableStart.day = 1;
     fTableWeekday = CDayIsWDay(fTableStart);
+    TakeDayHours();
 
     for (int32 index = 0; index < kTableSize; ++index) {
         const int32 weekday = (fTableWeekday + index) % kDaysPerWeek;
@@ -69,6 +70,12 @@ void Worker::AllDaysTable(const char* day)
     MarkDays(uDays, kDayOff);
     MarkDays(iDays, kDayIll);
     MarkDays(sDays, kDayShortWork);
+}
+
+void Worker::TakeDayHours()
+{
+    for (int32 weekday = 0; weekday < kDaysPerWeek; ++weekday)
+        fDayHours[weekday] = week[weekday].hours;
 }
 
 void Worker::MarkDays(const std::vector<qj_calday>& days, DayCode code)
@@ -98,15 +105,10 @@ TInt Worker::GetTagesStdYD(int32 index, int32 traceMode) const
         return kHoursOutsideTable;
     }
 
-    const char code = fDayTable[index];
-    if (Prefs::getSTPrefs()->withoutHolidays) {
-        const bool works = code != kDayHoliday && code != kDayIll && code != kDayFree;
-        return works ? week[(fTableWeekday + index) % kDaysPerWeek].hours : 0;
-    }
-
-    if (traceMode != 0)
-        TraceTableDay(*this, index, code, traceMode);
-    return IsWeekdayCode(code) ? week[code - '0'].hours : 0;
+    const bool withoutHolidays = Prefs::getSTPrefs()->withoutHolidays;
+    if (traceMode != 0 && !withoutHolidays)
+        TraceTableDay(*this, index, fDayTable[index], traceMode);
+    return TableHours(index, withoutHolidays);
 }
 
 TInt Worker::GetTagesStdWD(int32 weekday) const
@@ -125,15 +127,20 @@ TInt Worker::GetTagesStdCD(const qj_calday& day) const
 
 TInt Worker::PlanningHours(int32 index) const
 {
-    const TInt hours = GetTagesStdYD(index);
-    if (hours != kHoursOutsideTable)
-        return hours;
-    return week[((fTableWeekday + index) % kDaysPerWeek + kDaysPerWeek) % kDaysPerWeek].hours;
+    return PlanningHours(index, Prefs::getSTPrefs()->withoutHolidays);
+}
+
+void Worker::PrefetchPlanning(const qj_calday& day) const
+{
+    // A subjob is planned backward from its end, a few days or weeks.
+    const int32 end = std::clamp(TableIndex(day), 0, kTableSize - 1);
+    __builtin_prefetch(&fDayTable[end]);
+    __builtin_prefetch(&fDayTable[std::max(end - 16, 0)]);
 }
 
 bool Worker::HasWorkingHours() const
 {
-    return std::ranges::any_of(week, [](const daymark& day) { return day.hours > 0; });
+    return std::ranges::any_of(fDayHours, [](TInt hours) { return hours > 0; });
 }
 
 int32 Worker::DiffDaysOverHours(const qj_calday& first, const qj_calday& second) const
@@ -143,8 +150,9 @@ int32 Worker::DiffDaysOverHours(const qj_calday& first, const qj_calday& second)
 
     // Days outside the table all count, so only the table can hold days to take away.
     int32 days = std::max(end - begin, 0);
+    const bool withoutHolidays = Prefs::getSTPrefs()->withoutHolidays;
     for (int32 index = std::max(begin, 0); index < std::min(end, kTableSize); ++index) {
-        if (GetTagesStdYD(index) <= 0)
+        if (TableHours(index, withoutHolidays) <= 0)
             --days;
     }
     return days;

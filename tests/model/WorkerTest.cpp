@@ -74,6 +74,24 @@ TEST_F(WorkerTest, HoursAtTheEdgesOfTheTable)
     EXPECT_EQ(ann.DiffDaysOverHours(str2CDay("2010/02/27"), str2CDay("2010/03/02")), 3) << "outside, all days count";
 }
 
+// Planning keeps its own copy of the week's hours; a changed week must reach it by either call.
+TEST_F(WorkerTest, PlanningTakesTheWeeksHoursOverWhenTheWeekChanges)
+{
+    Open(WorkerText("Ann", 1));
+    Worker& ann = FirstWorker();
+    ann.week[0].hours = 600;
+    ann.SetWochenStd();
+    EXPECT_EQ(ann.GetTagesStdYD(0), 600) << "a Monday in the table";
+    EXPECT_EQ(ann.PlanningHours(-7), 600) << "a Monday before it";
+
+    for (daymark& day : ann.week)
+        day.hours = 0;
+    ann.AllDaysTable("2010/03/01");
+    EXPECT_FALSE(ann.HasWorkingHours());
+    EXPECT_EQ(ann.PlanningHours(-7), 0);
+    EXPECT_EQ(ann.DayTable().substr(0, 7), "fffffff");
+}
+
 TEST_F(WorkerTest, RangesSkipFreeDaysAndHolidaysInEitherDirection)
 {
     UseHolidays("[HD][2010/04/05][Easter Monday][deDE]\n");
