@@ -6,33 +6,7 @@
 #include "kit/testing/InputDriver.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/TestProject.h"
-
-namespace {
-
-class WatchedApp : public WQApp {
-public:
-    WatchedApp(MessageLog& routed, std::promise<void>& ready)
-        : fRouted(routed)
-        , fReady(ready)
-    {
-    }
-
-    void ReadyToRun() override { fReady.set_value(); }
-
-    void SendToClass(int32 windowClass, const BMessage* message) override
-    {
-        BMessage copy = *message;
-        copy.AddInt32("class", windowClass);
-        fRouted.Add(copy);
-        WQApp::SendToClass(windowClass, message);
-    }
-
-private:
-    MessageLog& fRouted;
-    std::promise<void>& fReady;
-};
-
-}
+#include "tests/support/WatchedApp.h"
 
 RunningProgram::RunningProgram()
     : clock(kSampleProjectDay)

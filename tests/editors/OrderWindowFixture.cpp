@@ -5,39 +5,9 @@
 #include "kit/storage/EntryRef.h"
 #include "settings/Prefs.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/WatchedApp.h"
 
 namespace {
-
-class WatchedApp : public WQApp {
-public:
-    WatchedApp(MessageLog& posted, MessageLog& routed, std::promise<void>& ready)
-        : fPosted(posted)
-        , fRouted(routed)
-        , fReady(ready)
-    {
-    }
-
-    void ReadyToRun() override { fReady.set_value(); }
-
-    void DispatchMessage(BMessage* message, BHandler* handler) override
-    {
-        fPosted.Add(*message);
-        WQApp::DispatchMessage(message, handler);
-    }
-
-    void SendToClass(int32 windowClass, const BMessage* message) override
-    {
-        BMessage copy = *message;
-        copy.AddInt32("class", windowClass);
-        fRouted.Add(copy);
-        WQApp::SendToClass(windowClass, message);
-    }
-
-private:
-    MessageLog& fPosted;
-    MessageLog& fRouted;
-    std::promise<void>& fReady;
-};
 
 // The height that the window has after its first close.
 const BRect kExpandedFrame(90, 50, 630, 448);
@@ -52,7 +22,7 @@ OrderWindowFixture::OrderWindowFixture(const std::function<void()>& prepare)
         prepare();
     auto ready = std::make_shared<std::promise<void>>();
     std::future<void> running = ready->get_future();
-    fRun = std::async(std::launch::async, [this, ready] { WatchedApp(posted, routed, *ready).Run(); });
+    fRun = std::async(std::launch::async, [this, ready] { WatchedApp(routed, *ready, &posted).Run(); });
     running.wait();
     Drain(be_app_messenger);
     kit::driver::Settle();

@@ -6,6 +6,7 @@
 #include "kit/storage/EntryRef.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/TestProject.h"
+#include "tests/support/WatchedApp.h"
 #include "widgets/TIOView.h"
 
 #include <filesystem>
@@ -21,33 +22,6 @@ const std::string kWorkerProject = "[ITW][Ann][ann@example.org][Shop][1][0][deDE
                                    "[PB][12][21][2][6][2][0][  16:00][1][-][1002]\n"
                                    "[ITO][Chair][a][b][2027/02/12][2027/02/05][0][1][2]\n"
                                    "[PB][2][11][2][6][2][0][   8:00][0][-][1003]\n";
-
-namespace {
-
-class WatchedApp : public WQApp {
-public:
-    WatchedApp(MessageLog& routed, std::promise<void>& ready)
-        : fRouted(routed)
-        , fReady(ready)
-    {
-    }
-
-    void ReadyToRun() override { fReady.set_value(); }
-
-    void SendToClass(int32 windowClass, const BMessage* message) override
-    {
-        BMessage copy = *message;
-        copy.AddInt32("class", windowClass);
-        fRouted.Add(copy);
-        WQApp::SendToClass(windowClass, message);
-    }
-
-private:
-    MessageLog& fRouted;
-    std::promise<void>& fReady;
-};
-
-} // namespace
 
 WorkerWindowFixture::WorkerWindowFixture()
     : clock(kSampleProjectDay)
