@@ -69,6 +69,18 @@ private:
     // Rows below the view are neither seen nor clicked.
     bool IsBelowView(BRect row) const { return row.top > Bottom(); }
     void AddRowLink(BRect row, const tpiece* piece);
+    // Draws each piece's row that the view shows, as wide as `right`; `draw` answers the area that a click on the
+    // row hits.
+    template <typename DrawRow> void EachShownRow(const PieceList& pieces, float right, DrawRow&& draw)
+    {
+        for (size_t index = 0; index < pieces.size(); ++index) {
+            const BRect row = Row(static_cast<int32>(index), right);
+            if (IsBelowView(row))
+                break;
+            tpiece* piece = pieces[index].get();
+            AddRowLink(draw(piece, row, static_cast<int32>(index)), piece);
+        }
+    }
     void LayOutPie(const PieceList& pieces, TInt total);
 
     void NoTart(BRect rect);

@@ -36,14 +36,10 @@ std::span<const CollectedJob> JobsOf(
 
 void TartChart::WorkerBarA()
 {
-    for (size_t index = 0; index < fData.w_pieces.size(); ++index) {
-        const BRect row = Row(index, Right() - 10);
-        if (IsBelowView(row))
-            break;
-        const tpiece* piece = fData.w_pieces[index].get();
+    EachShownRow(fData.w_pieces, Right() - 10, [&](tpiece* piece, BRect row, int32) {
         PiecePlainInfo(piece, row, true, true, kWorkerChart);
-        AddRowLink(row, piece);
-    }
+        return row;
+    });
 }
 
 void TartChart::WorkerTartB()
@@ -75,16 +71,12 @@ void TartChart::WorkerTartB()
         }
     }
 
-    for (size_t index = 0; index < fData.w_pieces.size(); ++index) {
-        const BRect row = Row(index, Right() - 10);
-        if (IsBelowView(row))
-            break;
-        const tpiece* piece = fData.w_pieces[index].get();
+    EachShownRow(fData.w_pieces, Right() - 10, [&](tpiece* piece, BRect row, int32) {
         PiecePlainBar(piece, BRect(0, row.top, Right() - 10, row.bottom), kWorkerChart, false);
         const BRect box(Right() - fData.wnamelen - 60, row.top, Right() - fData.wnamelen - 15, row.bottom);
         TartPieceInfo(piece, box, true, true, kWorkerChart);
-        AddRowLink(box, piece);
-    }
+        return box;
+    });
 }
 
 // Each worker's subjobs as boxes; by the state of their order, or as ready and open.
@@ -92,25 +84,17 @@ void TartChart::WorkerDetail(bool byOrderStatus)
 {
     const auto jobs = CollectJobsByWorker();
     const int32 largest = LargestCount(fData.w_pieces);
-    for (size_t index = 0; index < fData.w_pieces.size(); ++index) {
-        const BRect row = Row(index, Right() - 10);
-        if (IsBelowView(row))
-            break;
-        const tpiece* piece = fData.w_pieces[index].get();
+    EachShownRow(fData.w_pieces, Right() - 10, [&](tpiece* piece, BRect row, int32 index) {
         PiecePlainBar(piece, row, kWorkerChart, true);
         const auto painter = byOrderStatus ? SJDetailStatus : SJDetailBar;
-        painter(piece, fSheet, row, JobsOf(jobs, *piece), largest, static_cast<int32>(index), kWorkerChart);
-        AddRowLink(row, piece);
-    }
+        painter(piece, fSheet, row, JobsOf(jobs, *piece), largest, index, kWorkerChart);
+        return row;
+    });
 }
 
 void TartChart::WorkerWeeklyTi()
 {
-    for (size_t index = 0; index < fData.w_pieces.size(); ++index) {
-        const BRect row = Row(index, Right() - 10);
-        if (IsBelowView(row))
-            break;
-        tpiece* piece = fData.w_pieces[index].get();
+    EachShownRow(fData.w_pieces, Right() - 10, [&](tpiece* piece, BRect row, int32) {
         PiecePlainBar(piece, row, kWorkerChart, false);
         const Worker* worker = piece->worker.Get();
         // Without any weekly hours every bar stays empty.
@@ -118,24 +102,20 @@ void TartChart::WorkerWeeklyTi()
         BRect bar = row.InsetByCopy(1, 1);
         bar.right -= fData.wnamelen;
         PieceFdatBar(piece, bar, 1);
-        AddRowLink(row, piece);
-    }
+        return row;
+    });
 }
 
 void TartChart::WorkersIllness()
 {
-    for (size_t index = 0; index < fData.w_pieces.size(); ++index) {
-        const BRect row = Row(index, Right() - 10);
-        if (IsBelowView(row))
-            break;
-        const tpiece* piece = fData.w_pieces[index].get();
+    EachShownRow(fData.w_pieces, Right() - 10, [&](tpiece* piece, BRect row, int32) {
         PiecePlainBar(piece, row, kWorkerChart, true);
         if (const Worker* worker = piece->worker.Get()) {
             IllnessInfo(piece, fSheet, BRect(10, row.top, Right() - fData.wnamelen - 10, row.bottom),
                 worker->IDayInThisYear(), fData.max_idays, worker->UDayInThisYear(), fData.max_udays);
         }
-        AddRowLink(row, piece);
-    }
+        return row;
+    });
 }
 
 void TartChart::JobStatusB()
@@ -172,14 +152,10 @@ void TartChart::JobStatusB()
 
 void TartChart::JobBarA()
 {
-    for (size_t index = 0; index < fData.j_pieces.size(); ++index) {
-        const BRect row = Row(index, Right() - 10);
-        if (IsBelowView(row))
-            break;
-        const tpiece* piece = fData.j_pieces[index].get();
+    EachShownRow(fData.j_pieces, Right() - 10, [&](tpiece* piece, BRect row, int32) {
         PiecePlainInfo(piece, row, true, true, kOrderChart);
-        AddRowLink(row, piece);
-    }
+        return row;
+    });
 }
 
 void TartChart::JobTartC3D()
@@ -187,16 +163,12 @@ void TartChart::JobTartC3D()
     const BRect pie = BRect(0, 0, Right() - fData.jnamelen - 75, Bottom()).InsetByCopy(10, 28);
     LayOutPie(fData.j_pieces, fData.j_gesstd);
 
-    for (size_t index = 0; index < fData.j_pieces.size(); ++index) {
-        const BRect row = Row(index, Right() - 10);
-        if (IsBelowView(row))
-            break;
-        const tpiece* piece = fData.j_pieces[index].get();
+    EachShownRow(fData.j_pieces, Right() - 10, [&](tpiece* piece, BRect row, int32) {
         PiecePlainBar(piece, BRect(0, row.top, Right(), row.bottom), kOrderChart, false);
         const BRect box(Right() - fData.jnamelen - 60, row.top, Right() - fData.jnamelen - 15, row.bottom);
         TartPieceInfo(piece, box, true, true, kOrderChart);
-        AddRowLink(box, piece);
-    }
+        return box;
+    });
 
     if (!pie.IsValid())
         return;
@@ -209,29 +181,21 @@ void TartChart::JobTartC3D()
 
 void TartChart::JobRestTimes()
 {
-    for (size_t index = 0; index < fData.j_pieces.size(); ++index) {
-        const BRect row = Row(index, Right());
-        if (IsBelowView(row))
-            break;
-        const tpiece* piece = fData.j_pieces[index].get();
+    EachShownRow(fData.j_pieces, Right(), [&](tpiece* piece, BRect row, int32) {
         PiecePlainBar(piece, row, kOrderChart, false);
         DeadlineBar(piece, fSheet, row, fData.mint, fData.maxt, kOrderChart);
-        AddRowLink(row, piece);
-    }
+        return row;
+    });
 }
 
 void TartChart::OrderSubjobs()
 {
     const int32 largest = LargestCount(fData.j_pieces);
-    for (size_t index = 0; index < fData.j_pieces.size(); ++index) {
-        const BRect row = Row(index, Right() - 10);
-        if (IsBelowView(row))
-            break;
-        const tpiece* piece = fData.j_pieces[index].get();
+    EachShownRow(fData.j_pieces, Right() - 10, [&](tpiece* piece, BRect row, int32 index) {
         PiecePlainBar(piece, row, kOrderChart, true);
-        SJDetailBar(piece, fSheet, row, {}, largest, static_cast<int32>(index), kOrderChart);
-        AddRowLink(row, piece);
-    }
+        SJDetailBar(piece, fSheet, row, {}, largest, index, kOrderChart);
+        return row;
+    });
 }
 
 void TartChart::JobTartShadowC3D()
@@ -250,13 +214,9 @@ void TartChart::JobTartShadowC3D()
 
 void TartChart::WorkersShortwork()
 {
-    for (size_t index = 0; index < fData.w_pieces.size(); ++index) {
-        const BRect row = Row(index, Right() - 10);
-        if (IsBelowView(row))
-            break;
-        const tpiece* piece = fData.w_pieces[index].get();
+    EachShownRow(fData.w_pieces, Right() - 10, [&](tpiece* piece, BRect row, int32) {
         PiecePlainBar(piece, row, kWorkerChart, true);
         ShortWorkInfo(piece, fView, BRect(10, row.top, Right() - fData.wnamelen - 10, row.bottom));
-        AddRowLink(row, piece);
-    }
+        return row;
+    });
 }
