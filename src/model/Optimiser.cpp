@@ -10,6 +10,7 @@
 #include "model/STWorker.h"
 #include "settings/Labels.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -83,6 +84,22 @@ bool WalkWhile(Order& order, int32 step, const auto& goOn)
     return true;
 }
 
+// Walks the plan date later until the critical subjob begins after its worker's FS point. No subjob
+// begins after the plan date, so while the plan date is not past the FS point the slack cannot be
+// positive: those days are stepped over at once, and the walk ends on the day that one by one would.
+bool WalkPastFSPoint(Order& order, const ProzBalken& critical)
+{
+    for (int32 days = 0; Slack(critical) <= 0;) {
+        const int32 notPast = DiffDays(critical.worker->fsPoint, str2CDay(order.planDate));
+        const int32 step = std::max(1, notPast + 1);
+        if (days + step > kMaxWalkDays)
+            return false;
+        days += step;
+        MoveAndReplan(order, step);
+    }
+    return true;
+}
+
 // Ends on the first plan date at which the critical subjob keeps the gap. Weekends make the slack
 // jump, so the walk goes past that date and comes back to it from the early side.
 bool MoveToEarliestDay(Order& order, int32 minimumGap, GapMode mode)
@@ -92,7 +109,7 @@ bool MoveToEarliestDay(Order& order, int32 minimumGap, GapMode mode)
     const ProzBalken& critical = *CriticalSubjob(order);
     const int32 gap = mode == kGapAlsoBeforeFirst || critical.worker->fsStamped ? minimumGap : kNoGap;
 
-    const bool placed = WalkWhile(order, 1, [&] { return Slack(critical) <= 0; })
+    const bool placed = WalkPastFSPoint(order, critical)
         && WalkWhile(order, -1, [&] { return Slack(critical) >= gap; })
         && WalkWhile(order, 1, [&] { return Slack(critical) < gap; });
 
