@@ -6,6 +6,7 @@
 #include "base/ProgramBeep.h"
 #include "kit/support/Trace.h"
 #include "model/HierarchyRule.h"
+#include "model/Prefetch.h"
 #include "model/STOrder.h"
 #include "model/STWorker.h"
 #include "settings/Labels.h"
@@ -25,6 +26,9 @@ constexpr int32 kNoGap = -1;
 
 // A century: no walk gets this far unless its order cannot be placed at all.
 constexpr int32 kMaxWalkDays = 36'525;
+
+// How far ahead a walk that reads only the orders themselves fetches them.
+constexpr size_t kOrdersAhead = 8;
 
 // Gives each order that has work to plan its turn; `place` answers whether it moved the order.
 bool PlaceInTurn(const STOrder& list, const auto& place)
@@ -144,8 +148,10 @@ void STOrder::SavePDL()
 {
     if (planDatesSaved)
         return;
-    for (const auto& order : fOrders)
-        order->planDateBackup = str2CDay(order->planDate);
+    for (size_t index = 0; index < fOrders.size(); ++index) {
+        PrefetchAhead(fOrders, index, kOrdersAhead, 2);
+        fOrders[index]->planDateBackup = str2CDay(fOrders[index]->planDate);
+    }
     planDatesSaved = true;
 }
 
@@ -236,7 +242,7 @@ void STOrder::OptimiertOneDay(int32 limit)
     }
 
     nothingMoved = !PlaceInTurn(*this, [&](Order& order) {
-        if (order.DaysToWkoFSPoint(kWorkingDays) < limit)
+        if (order.DaysToWkoFSPoint(kWorkingDays, false, limit) < limit)
             return false;
         MoveAndReplan(order, -1);
         order.moveDays = 0;

@@ -85,7 +85,9 @@ public:
     // Makes the workers of the open subjobs busy until those end.
     void StampWkoFSPoint() const;
     // Sets and answers moveDays; negative when a subjob begins while its worker is still busy.
-    int32 DaysToWkoFSPoint(DayCount count, bool trace = false);
+    // Working days are counted only up to `enough`: an answer of `enough` or more then says no more
+    // than that there are at least so many.
+    int32 DaysToWkoFSPoint(DayCount count, bool trace = false, int32 enough = kMaxMoveDays);
     // Sets `day` to the earliest begin day of the open subjobs.
     void FindLastFSPoint(qj_calday& day);
 

@@ -6,6 +6,7 @@
 #include "base/Post.h"
 #include "kit/support/Trace.h"
 #include "model/HierarchyRule.h"
+#include "model/Prefetch.h"
 #include "model/STWorker.h"
 
 #include <algorithm>
@@ -51,20 +52,14 @@ void Order::PrefetchAhead(const std::vector<std::unique_ptr<Order>>& orders, siz
     constexpr size_t kSubjobsAhead = 4;
     constexpr size_t kWorkersAhead = 2;
     constexpr size_t kDaysAhead = 1;
-    constexpr size_t kLine = 64;
-    const auto prefetchLines = [](const void* start, size_t lines) {
-        for (size_t line = 0; line < lines; ++line)
-            __builtin_prefetch(static_cast<const char*>(start) + line * kLine);
-    };
     const auto ahead = [&](size_t distance) { return index + distance < orders.size(); };
 
-    if (ahead(kOrderAhead))
-        prefetchLines(orders[index + kOrderAhead].get(), 3);
+    ::PrefetchAhead(orders, index, kOrderAhead, 3);
     if (ahead(kSubjobListAhead))
-        prefetchLines(orders[index + kSubjobListAhead]->subjobs.data(), 1);
+        PrefetchLines(orders[index + kSubjobListAhead]->subjobs.data(), 1);
     if (ahead(kSubjobsAhead)) {
         for (const auto& subjob : orders[index + kSubjobsAhead]->subjobs)
-            prefetchLines(&subjob->refID, 2);
+            PrefetchLines(&subjob->refID, 2);
     }
 
     // The worker of the subjob's row is the one it refers to unless the list has changed since the
@@ -80,7 +75,7 @@ void Order::PrefetchAhead(const std::vector<std::unique_ptr<Order>>& orders, siz
     if (ahead(kWorkersAhead)) {
         for (const auto& subjob : orders[index + kWorkersAhead]->subjobs) {
             if (const Worker* worker = rowWorker(*subjob))
-                prefetchLines(worker, 2);
+                PrefetchLines(worker, 2);
         }
     }
     if (ahead(kDaysAhead)) {
@@ -237,7 +232,7 @@ void Order::StampWkoFSPoint() const
     }
 }
 
-int32 Order::DaysToWkoFSPoint(DayCount count, bool trace)
+int32 Order::DaysToWkoFSPoint(DayCount count, bool trace, int32 enough)
 {
     moveDays = 0;
     if (!IsRunning()) {
@@ -256,7 +251,7 @@ int32 Order::DaysToWkoFSPoint(DayCount count, bool trace)
         qj_calday firstFree = worker->fsPoint;
         NextCDay(firstFree);
         const int32 distance = count == kCalendarDays ? DiffDays(subjob->beginDay, firstFree)
-                                                      : worker->DiffDaysOverHours(firstFree, subjob->beginDay);
+                                                      : worker->DiffDaysOverHours(firstFree, subjob->beginDay, enough);
         moveDays = distance < 0 ? distance : std::min(moveDays, distance);
         if (trace)
             kit::Trace(" %s: %d days, order: %d\n", worker->name.c_str(), distance, moveDays);

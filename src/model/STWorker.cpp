@@ -9,6 +9,7 @@
 #include "kit/interface/Menu.h"
 #include "kit/interface/MenuItem.h"
 #include "kit/support/Trace.h"
+#include "model/Prefetch.h"
 #include "model/RecordFile.h"
 #include "model/STOrder.h"
 #include "model/WorkerReader.h"
@@ -24,6 +25,10 @@ namespace {
 // The windows get these pauses to act on one notice before the next arrives.
 constexpr bigtime_t kClosePause = 100'000;
 constexpr bigtime_t kDeletePause = 50'000;
+
+// How far ahead a walk over the workers fetches their first lines and the day of their tables.
+constexpr size_t kWorkersAhead = 8;
+constexpr size_t kTablesAhead = 4;
 
 std::unique_ptr<Worker> MakeFirstWorker()
 {
@@ -299,7 +304,13 @@ void STWorker::ClearAllFSPoint(bool trace)
         kit::Trace("ClearAllFSPoint() %d\n", fsValid);
 
     const qj_calday today = Today();
-    for (const auto& worker : fWorkers) {
+    for (size_t index = 0; index < fWorkers.size(); ++index) {
+        // The table's start and the FS point lie in the first two lines; a worker's start is known
+        // by the time its table is fetched.
+        PrefetchAhead(fWorkers, index, kWorkersAhead, 2);
+        if (index + kTablesAhead < fWorkers.size())
+            fWorkers[index + kTablesAhead]->PrefetchPlanning(today);
+        const auto& worker = fWorkers[index];
         // The code of every day without work is a letter.
         const int32 todayIndex = worker->TableIndex(today);
         int32 daysAway = 0;

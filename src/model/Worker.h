@@ -6,6 +6,7 @@
 #include "model/RecordRef.h"
 
 #include <array>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -102,8 +103,10 @@ public:
     // that ends on `day` reads.
     void PrefetchPlanning(const qj_calday& day) const;
 
-    // The number of days with hours from `first` up to, but not including, `second`.
-    int32 DiffDaysOverHours(const qj_calday& first, const qj_calday& second) const;
+    // The number of days with hours from `first` up to, but not including, `second`. The count stops
+    // once it reaches `enough`, so that a caller that only asks whether there are so many days reads
+    // no more of the table than it needs.
+    int32 DiffDaysOverHours(const qj_calday& first, const qj_calday& second, int32 enough = std::numeric_limits<int32>::max()) const;
     // Traces how the hours would be used up from `day` on.
     void TravelDaysForward(const qj_calday& day, TInt hours) const;
 
@@ -153,14 +156,14 @@ private:
     int32 fTableWeekday = 0;
 
 public:
-    wkoweek week;
-    TInt weekHours = 0;
-
     // The last day on which the worker is busy in the current optimiser pass, and whether an order
-    // of that pass has set it.
+    // of that pass has set it. They share the second line with the table's weekday.
     qj_calday fsPoint;
     bool fsStamped = false;
     bool multiuse = false; // "stressless": never busy for the optimiser
+
+    wkoweek week;
+    TInt weekHours = 0;
 
     std::string name;
     std::string alias; // the e-mail address

@@ -143,17 +143,21 @@ bool Worker::HasWorkingHours() const
     return std::ranges::any_of(fDayHours, [](TInt hours) { return hours > 0; });
 }
 
-int32 Worker::DiffDaysOverHours(const qj_calday& first, const qj_calday& second) const
+int32 Worker::DiffDaysOverHours(const qj_calday& first, const qj_calday& second, int32 enough) const
 {
     const int32 begin = TableIndex(first);
     const int32 end = TableIndex(second);
+    if (end <= begin)
+        return 0;
 
-    // Days outside the table all count, so only the table can hold days to take away.
-    int32 days = std::max(end - begin, 0);
+    // Days outside the table all count; those in it count when they have hours.
+    const int32 low = std::max(begin, 0);
+    const int32 high = std::min(end, kTableSize);
+    int32 days = end - begin - std::max(high - low, 0);
     const bool withoutHolidays = Prefs::getSTPrefs()->withoutHolidays;
-    for (int32 index = std::max(begin, 0); index < std::min(end, kTableSize); ++index) {
-        if (TableHours(index, withoutHolidays) <= 0)
-            --days;
+    for (int32 index = low; index < high && days < enough; ++index) {
+        if (TableHours(index, withoutHolidays) > 0)
+            ++days;
     }
     return days;
 }

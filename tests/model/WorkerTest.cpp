@@ -3,6 +3,8 @@
 #include "base/Edition.h"
 #include "tests/support/Sandbox.h"
 
+#include <limits>
+
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -69,9 +71,27 @@ TEST_F(WorkerTest, HoursAtTheEdgesOfTheTable)
         EXPECT_EQ(ann.GetTagesStdYD(index), hours) << index;
     EXPECT_EQ(ann.GetTagesStdWD(7), 0);
 
-    EXPECT_EQ(ann.DiffDaysOverHours(str2CDay("2010/03/05"), str2CDay("2010/03/09")), 2);
-    EXPECT_EQ(ann.DiffDaysOverHours(str2CDay("2010/03/09"), str2CDay("2010/03/05")), 0);
-    EXPECT_EQ(ann.DiffDaysOverHours(str2CDay("2010/02/27"), str2CDay("2010/03/02")), 3) << "outside, all days count";
+    // The table begins on Monday, 2010/03/01; days outside it all count. Counting stops at `enough`.
+    constexpr int32 kAll = std::numeric_limits<int32>::max();
+    const struct {
+        const char* first;
+        const char* second;
+        int32 enough;
+        int32 days;
+    } spans[] = {
+        { "2010/03/05", "2010/03/09", kAll, 2 },
+        { "2010/03/09", "2010/03/05", kAll, 0 },
+        { "2010/02/27", "2010/03/02", kAll, 3 },
+        { "2010/03/01", "2010/03/15", 3, 3 },
+        { "2010/03/06", "2010/03/09", 1, 1 },
+        { "2010/03/06", "2010/03/08", 1, 0 },
+        { "2010/03/05", "2010/03/09", 5, 2 },
+        { "2010/02/27", "2010/03/02", 1, 2 },
+    };
+    for (const auto& span : spans) {
+        EXPECT_EQ(ann.DiffDaysOverHours(str2CDay(span.first), str2CDay(span.second), span.enough), span.days)
+            << span.first << " " << span.second << " " << span.enough;
+    }
 }
 
 // Planning keeps its own copy of the week's hours; a changed week must reach it by either call.
