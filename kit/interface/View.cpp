@@ -162,7 +162,7 @@ void BView::Attach(BWindow* window)
 {
     ViewWalk walk(ViewWalk::Tree(*this));
     walk.Forward([=](BView& view) { view.EnterWindow(window); });
-    InvalidateFrame();
+    InvalidateFrameAsChild();
     walk.Forward([](BView& view) { view.AttachedToWindow(); });
     walk.Backward([](BView& view) { view.AllAttached(); });
 }
@@ -174,7 +174,7 @@ void BView::Detach()
         walk.Forward([](BView& view) { view.DetachedFromWindow(); });
         walk.Backward([](BView& view) { view.AllDetached(); });
     }
-    InvalidateFrame();
+    InvalidateFrameAsChild();
     for (BView* view : ViewWalk::Tree(*this))
         view->LeaveWindow();
 }
@@ -194,6 +194,7 @@ void BView::LeaveWindow()
     fWindow->fMouse->Forget(this);
     fWindow->fKeys->Forget(this);
     fWindow->RemoveHandler(this);
+    fWindow->fSurface->Forget(*this);
     fWindow = nullptr;
     fMovePending = fResizePending = false;
     ViewWalk::Forget(this);
@@ -387,6 +388,13 @@ void BView::InvalidateFrame()
     if (fWindow == nullptr)
         return;
     fWindow->fSurface->LayoutChanged();
+    fWindow->fSurface->InvalidateFrame(*this);
+}
+
+// A view that enters or leaves moves no other view.
+void BView::InvalidateFrameAsChild()
+{
+    fWindow->fSurface->ChildrenChanged();
     fWindow->fSurface->InvalidateFrame(*this);
 }
 

@@ -306,6 +306,7 @@ private:
     void SetFrame(BRect frame);
     void FollowParent(float dx, float dy);
     void InvalidateFrame();
+    void InvalidateFrameAsChild();
     bool ScrollByWheel(const BMessage& message);
     kit::Paint CurrentPaint(pattern tile) const;
     bool CanDraw() const;

@@ -51,6 +51,7 @@ void WindowSurface::Resize(float width, float height)
     fOwnPixels = std::move(resized);
     fTarget = fOwnPixels.get();
     fUnshown = { all };
+    LayoutChanged();
     fRoot.ResizeTo(width, height);
 }
 
@@ -157,7 +158,11 @@ void WindowSurface::Invalidate(const BView& view, BRect rect)
 
 void WindowSurface::InvalidateFrame(const BView& view)
 {
-    Invalidate(Place(view).visible);
+    if (view.fParent == nullptr)
+        return Invalidate(Place(view).visible);
+    if (std::exchange(fPlacedParent, view.fParent) != view.fParent)
+        fParentPlacement = Place(*view.fParent);
+    Invalidate(PlaceIn(fParentPlacement, view).visible);
 }
 
 void WindowSurface::Invalidate(PixelRect area)

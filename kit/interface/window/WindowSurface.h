@@ -23,8 +23,21 @@ public:
     void Resize(float width, float height);
 
     BView* ViewAt(BPoint where);
-    // To be called whenever a view is added, removed, moved, resized, scrolled, shown or hidden.
-    void LayoutChanged() { fClipView = nullptr; }
+    // To be called whenever a view is moved, resized, scrolled, shown or hidden.
+    void LayoutChanged()
+    {
+        fClipView = nullptr;
+        fPlacedParent = nullptr;
+    }
+    // To be called whenever a view is added or removed, which changes the clip of others but where
+    // none of them lies.
+    void ChildrenChanged() { fClipView = nullptr; }
+    // To be called for every view that leaves the window.
+    void Forget(const BView& view)
+    {
+        if (fPlacedParent == &view)
+            fPlacedParent = nullptr;
+    }
 
     bool IsVisible(const BView& view);
     void Draw(const BView& view, const DrawCommand& command);
@@ -63,6 +76,11 @@ private:
     BRegion fInvalid;
     const BRegion* fUpdating = nullptr;
     std::vector<PixelRect> fUnshown;
+
+    // Rows of thousands of views are filled and emptied at a time, each view invalidating its frame, so
+    // the placement of the last parent is kept until anything moves or the parent leaves.
+    const BView* fPlacedParent = nullptr;
+    Placement fParentPlacement;
 
     // Views draw many times in a row, so the clip of the last one is kept.
     const BView* fClipView = nullptr;
