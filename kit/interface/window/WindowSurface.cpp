@@ -74,6 +74,15 @@ WindowSurface::Placement WindowSurface::Place(const BView& view) const
     return view.fParent != nullptr ? PlaceIn(Place(*view.fParent), view) : Placement { 0, 0, fTarget->Pixels() };
 }
 
+WindowSurface::Placement WindowSurface::PlaceBesideSiblings(const BView& view)
+{
+    if (view.fParent == nullptr)
+        return Place(view);
+    if (std::exchange(fPlacedParent, view.fParent) != view.fParent)
+        fParentPlacement = Place(*view.fParent);
+    return PlaceIn(fParentPlacement, view);
+}
+
 BView* WindowSurface::ViewAt(BPoint where)
 {
     BView* found = &fRoot;
@@ -96,7 +105,7 @@ void WindowSurface::CollectCovers(const BView& view, PixelRect area, std::vector
 {
     if (view.fParent == nullptr)
         return;
-    Placement parent = Place(*view.fParent);
+    Placement parent = fPlacedParent == view.fParent ? fParentPlacement : Place(*view.fParent);
     parent.visible = area;
     // There may be thousands of siblings, nearly all far away. The margin allows for the rounding of frames.
     const BRect near = area.Moved(-parent.x, -parent.y).ToRect().InsetByCopy(-2, -2);
@@ -113,7 +122,7 @@ void WindowSurface::PrepareClip(const BView& view)
 {
     if (std::exchange(fClipView, &view) == &view)
         return;
-    fClipPlacement = Place(view);
+    fClipPlacement = PlaceBesideSiblings(view);
     fClip.clear();
     if (fClipPlacement.visible.IsEmpty())
         return;
@@ -158,11 +167,7 @@ void WindowSurface::Invalidate(const BView& view, BRect rect)
 
 void WindowSurface::InvalidateFrame(const BView& view)
 {
-    if (view.fParent == nullptr)
-        return Invalidate(Place(view).visible);
-    if (std::exchange(fPlacedParent, view.fParent) != view.fParent)
-        fParentPlacement = Place(*view.fParent);
-    Invalidate(PlaceIn(fParentPlacement, view).visible);
+    Invalidate(PlaceBesideSiblings(view).visible);
 }
 
 void WindowSurface::Invalidate(PixelRect area)
@@ -215,7 +220,7 @@ void WindowSurface::Erase(
 
 void WindowSurface::CallDrawHook(BView& view, void (BView::*hook)(BRect))
 {
-    const Placement placement = Place(view);
+    const Placement placement = PlaceBesideSiblings(view);
     BRegion region(placement.visible.ToRect());
     region.IntersectWith(fUpdating);
     if (region.IsEmpty())

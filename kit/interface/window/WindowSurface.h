@@ -63,6 +63,8 @@ private:
     static PixelRect FrameIn(const Placement& parent, const BView& view);
     static Placement PlaceIn(const Placement& parent, const BView& view);
     Placement Place(const BView& view) const;
+    // The same, from the kept placement of the parent.
+    Placement PlaceBesideSiblings(const BView& view);
     void PrepareClip(const BView& view);
     void CollectCovers(const BView& view, PixelRect area, std::vector<PixelRect>& covers) const;
     void Invalidate(PixelRect area);
@@ -77,7 +79,7 @@ private:
     const BRegion* fUpdating = nullptr;
     std::vector<PixelRect> fUnshown;
 
-    // Rows of thousands of views are filled and emptied at a time, each view invalidating its frame, so
+    // Rows of thousands of views are filled, emptied and drawn at a time, each view placed in turn, so
     // the placement of the last parent is kept until anything moves or the parent leaves.
     const BView* fPlacedParent = nullptr;
     Placement fParentPlacement;
