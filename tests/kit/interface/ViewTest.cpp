@@ -89,6 +89,27 @@ TEST_F(Views, MovingHidingRemovingAndScrollingRepaintWhatTheyUncover)
     EXPECT_EQ(Pixel(20, 5), kWhite);
 }
 
+// Rows are filled in turn: each child shows in its own row, where that row is.
+TEST_F(Views, ChildrenAddedToSeveralParentsAtOnceShowInTheirOwn)
+{
+    TestView* left = Add(BRect(0, 0, 49, 99), "left");
+    TestView* right = Add(BRect(50, 0, 99, 99), "right");
+    Show();
+    Change([&] { right->ScrollTo(0, -30); });
+
+    Change([&] {
+        for (float top : { 0, 20, 40 }) {
+            Add(BRect(0, top, 9, top + 9), "in left", kRed, left);
+            Add(BRect(20, top, 29, top + 9), "in right", kBlue, right);
+        }
+        delete left->ChildAt(0);
+    });
+    EXPECT_EQ(Pixel(5, 5), kWhite);
+    EXPECT_EQ(Pixel(5, 45), kRed);
+    EXPECT_EQ(Pixel(75, 35), kBlue);
+    EXPECT_EQ(Pixel(75, 75), kBlue);
+}
+
 TEST_F(Views, MayBeMadeMovedAndDeletedWhileDrawing)
 {
     TestView* row = Add(BRect(0, 0, 99, 19), "row");
