@@ -73,17 +73,23 @@ void PixelMixer::PaintSpan(Pixel* pixels, int x, int y, int count, const uint8* 
     }
 }
 
-void PixelMixer::PaintBitmapPixel(Pixel& target, Pixel source) const
+void PixelMixer::PaintBitmapPixels(Pixel* targets, int count, Pixel source) const
 {
     unsigned amount = source >> 24;
     if (fPaint.mode == B_OP_COPY) {
         // An opaque target cannot take over a hole; the low colour is what usually lies behind it.
-        target = (amount == 0 && fForcedAlpha != 0 ? fLow : source) | fForcedAlpha;
+        std::fill_n(targets, count, (amount == 0 && fForcedAlpha != 0 ? fLow : source) | fForcedAlpha);
         return;
     }
     if (fPaint.mode == B_OP_ALPHA && fPaint.alphaSource == B_CONSTANT_ALPHA && amount != 0)
         amount = fPaint.high.alpha;
-    Mix(target, source, amount);
+    // Painted over, an opaque pixel hides what lies beneath.
+    if (amount == 255 && (fPaint.mode == B_OP_OVER || fPaint.mode == B_OP_ALPHA)) {
+        std::fill_n(targets, count, source | kOpaque);
+        return;
+    }
+    for (int i = 0; i < count; ++i)
+        Mix(targets[i], source, amount);
 }
 
 void PixelMixer::Mix(Pixel& target, Pixel source, unsigned coverage) const

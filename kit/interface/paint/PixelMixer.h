@@ -28,7 +28,8 @@ public:
     // Paints `count` pixels of the row `y` from `x` on, with the paint's pattern. `coverage`, if given,
     // says how much of each pixel the figure covers.
     void PaintSpan(Pixel* pixels, int x, int y, int count, const uint8* coverage = nullptr) const;
-    void PaintBitmapPixel(Pixel& target, Pixel source) const;
+    // Paints `count` pixels with one pixel of a bitmap, as a stretched bitmap repeats it.
+    void PaintBitmapPixels(Pixel* targets, int count, Pixel source) const;
 
 private:
     void Mix(Pixel& target, Pixel source, unsigned coverage) const;

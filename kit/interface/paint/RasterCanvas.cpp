@@ -107,24 +107,26 @@ void RasterCanvas::Draw(const BitmapCopy& figure)
     const BBitmap& bitmap = *figure.bitmap;
     const PixelRect source = PixelRect::From(figure.source.OffsetByCopy(-bitmap.Bounds().left, -bitmap.Bounds().top));
     const PixelRect area = PixelRect::From(figure.destination.OffsetByCopy(fOrigin));
-    if (source.IsEmpty())
+    if (source.IsEmpty() || area.IsEmpty())
         return;
+
+    std::vector<int> columns(area.Columns());
+    for (int i = 0; i < area.Columns(); ++i)
+        columns[i] = source.left + NearestSource(i, area.Columns(), source.Columns());
 
     ForEachVisibleRow(area, [&](Pixel* pixels, int x, int y, int count) {
         const int row = source.top + NearestSource(y - area.top, area.Rows(), source.Rows());
         if (row < 0 || row >= bitmap.Rows())
             return;
-        // A stretched bitmap repeats each pixel, so the last one is kept.
-        int fetchedColumn = -1;
-        Pixel fetched = 0;
-        for (int i = 0; i < count; ++i) {
-            const int column = source.left + NearestSource(x + i - area.left, area.Columns(), source.Columns());
-            if (column < 0 || column >= bitmap.Columns())
-                continue;
-            if (column != fetchedColumn)
-                fetched = ToPixelValue(bitmap.PixelAt(column, row));
-            fetchedColumn = column;
-            fMixer.PaintBitmapPixel(pixels[i], fetched);
+        // A stretched bitmap repeats each pixel over a run of the row.
+        const int* column = &columns[x - area.left];
+        for (int i = 0; i < count;) {
+            int run = 1;
+            while (i + run < count && column[i + run] == column[i])
+                ++run;
+            if (column[i] >= 0 && column[i] < bitmap.Columns())
+                fMixer.PaintBitmapPixels(pixels + i, run, ToPixelValue(bitmap.PixelAt(column[i], row)));
+            i += run;
         }
     });
 }

@@ -107,10 +107,12 @@ void WindowSurface::CollectCovers(const BView& view, PixelRect area, std::vector
         return;
     Placement parent = fPlacedParent == view.fParent ? fParentPlacement : Place(*view.fParent);
     parent.visible = area;
-    // There may be thousands of siblings, nearly all far away. The margin allows for the rounding of frames.
+    // There may be thousands of siblings, nearly all far away, in a column or in a row. The margin allows for
+    // the rounding of frames.
     const BRect near = area.Moved(-parent.x, -parent.y).ToRect().InsetByCopy(-2, -2);
     for (auto sibling = view.fParent->fChildren.rbegin(); *sibling != &view; ++sibling) {
-        if ((*sibling)->fFrame.top > near.bottom || (*sibling)->fFrame.bottom < near.top)
+        const BRect& frame = (*sibling)->fFrame;
+        if (frame.top > near.bottom || frame.bottom < near.top || frame.left > near.right || frame.right < near.left)
             continue;
         if (const PixelRect cover = PlaceIn(parent, **sibling).visible; !cover.IsEmpty())
             covers.push_back(cover);
