@@ -43,7 +43,6 @@ constexpr float kMaxHeightWithStrip = 900;
 // The destructor keeps the frame with this height, which the strip then expands the window to.
 constexpr float kExpandedHeight = 398;
 constexpr float kHoursFieldWidth = 165;
-constexpr float kEditorHeight = 22;
 constexpr rgb_color kMemoPanelColor { 100, 150, 200, 255 };
 
 constexpr uint32 kMemoCodes[] = { 'MT_w', 'MTbe', 'MTdc', 'MTmy', 'MTne', 'eMem' };
