@@ -113,8 +113,7 @@ bool MoveToEarliestDay(Order& order, int32 minimumGap, GapMode mode)
     const ProzBalken& critical = *CriticalSubjob(order);
     const int32 gap = mode == kGapAlsoBeforeFirst || critical.worker->fsStamped ? minimumGap : kNoGap;
 
-    const bool placed = WalkPastFSPoint(order, critical)
-        && WalkWhile(order, -1, [&] { return Slack(critical) >= gap; })
+    const bool placed = WalkPastFSPoint(order, critical) && WalkWhile(order, -1, [&] { return Slack(critical) >= gap; })
         && WalkWhile(order, 1, [&] { return Slack(critical) < gap; });
 
     if (!placed) {
@@ -149,7 +148,7 @@ void STOrder::SavePDL()
     if (planDatesSaved)
         return;
     for (size_t index = 0; index < fOrders.size(); ++index) {
-        PrefetchAhead(fOrders, index, kOrdersAhead, 2);
+        PrefetchRecordAhead(fOrders, index, kOrdersAhead, 2);
         fOrders[index]->planDateBackup = str2CDay(fOrders[index]->planDate);
     }
     planDatesSaved = true;

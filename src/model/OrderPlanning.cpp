@@ -54,7 +54,7 @@ void Order::PrefetchAhead(const std::vector<std::unique_ptr<Order>>& orders, siz
     constexpr size_t kDaysAhead = 1;
     const auto ahead = [&](size_t distance) { return index + distance < orders.size(); };
 
-    ::PrefetchAhead(orders, index, kOrderAhead, 3);
+    PrefetchRecordAhead(orders, index, kOrderAhead, 3);
     if (ahead(kSubjobListAhead))
         PrefetchLines(orders[index + kSubjobListAhead]->subjobs.data(), 1);
     if (ahead(kSubjobsAhead)) {

@@ -17,7 +17,8 @@ inline void PrefetchLines(const void* start, size_t lines)
 
 // The first `lines` of the record `distance` places after `index`, if the list goes on that far.
 template <typename Record>
-void PrefetchAhead(const std::vector<std::unique_ptr<Record>>& records, size_t index, size_t distance, size_t lines)
+void PrefetchRecordAhead(
+    const std::vector<std::unique_ptr<Record>>& records, size_t index, size_t distance, size_t lines)
 {
     if (index + distance < records.size())
         PrefetchLines(records[index + distance].get(), lines);

@@ -307,7 +307,7 @@ void STWorker::ClearAllFSPoint(bool trace)
     for (size_t index = 0; index < fWorkers.size(); ++index) {
         // The table's start and the FS point lie in the first two lines; a worker's start is known
         // by the time its table is fetched.
-        PrefetchAhead(fWorkers, index, kWorkersAhead, 2);
+        PrefetchRecordAhead(fWorkers, index, kWorkersAhead, 2);
         if (index + kTablesAhead < fWorkers.size())
             fWorkers[index + kTablesAhead]->PrefetchPlanning(today);
         const auto& worker = fWorkers[index];

@@ -106,7 +106,8 @@ public:
     // The number of days with hours from `first` up to, but not including, `second`. The count stops
     // once it reaches `enough`, so that a caller that only asks whether there are so many days reads
     // no more of the table than it needs.
-    int32 DiffDaysOverHours(const qj_calday& first, const qj_calday& second, int32 enough = std::numeric_limits<int32>::max()) const;
+    int32 DiffDaysOverHours(
+        const qj_calday& first, const qj_calday& second, int32 enough = std::numeric_limits<int32>::max()) const;
     // Traces how the hours would be used up from `day` on.
     void TravelDaysForward(const qj_calday& day, TInt hours) const;
 
